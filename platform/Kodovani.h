@@ -1,0 +1,10 @@
+// Windows-1250 <-> UTF-8, where the program's texts meet the file system or Qt.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// False when the input cannot be converted (invalid UTF-8, or a character that
+// Windows-1250 cannot hold); the output is then undefined.
+bool Cp1250NaUtf8(std::string_view vstup, std::string& vystup);
+bool Utf8NaCp1250(std::string_view vstup, std::string& vystup);
