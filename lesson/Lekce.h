@@ -1,0 +1,33 @@
+// The current lesson: its texts and limits as the lesson file gives them, the
+// name it was loaded by, and the run state of the exercise on it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+class CLekce {
+public:
+    CLekce();
+    ~CLekce();
+    CLekce(const CLekce&) = delete;
+    CLekce& operator=(const CLekce&) = delete;
+
+    // Loads the lesson file (a name in the current directory or a path, Windows-1250).
+    // A missing file falls back to lesson 0. True when a lesson has been loaded.
+    bool NactiLekci(const char* jmeno);
+    // Loads the lesson with the next number.
+    bool Dalsi();
+    // Soubor becomes the file name of lesson n: lekce<n>.les.
+    void JmenoSouboru(std::int32_t n);
+    // Cislo becomes the first number in Soubor.
+    void CisloZeJmena();
+
+    std::unique_ptr<char[]> Zadani;    // the assignment; null before the first load
+    std::unique_ptr<char[]> Instrukce; // the instructions; null before the first load
+    std::int32_t Cislo = 0;
+    char Soubor[1000] = {};
+    std::int32_t Cas = -10; // seconds; -10 for no limit
+    std::int32_t Citac = 0;
+    std::int32_t Chybovost = 100;
+    bool Probiha = false;
+};

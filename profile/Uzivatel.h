@@ -1,0 +1,64 @@
+// The learner's profile: error counters per character, settings, the current
+// lesson and the keyboard table, and the error figures of the running exercise.
+#pragma once
+
+#include "app/Klavesnice.h"
+#include "lesson/Lekce.h"
+
+#include <cstdint>
+#include <memory>
+
+class TUzivatelForm;
+class TJmenoForm;
+class THodnoceniForm;
+class TStatistikyForm;
+class THraForm;
+
+// Results of KontrolaZnaku.
+enum KodKontroly : int {
+    ZnakSpatne = 0,       // wrong, the exercise goes on
+    ZnakSpravne = 1,      // right, the exercise goes on
+    ZnakSpatneKonec = 2,  // wrong, and the assignment's length is reached
+    ZnakSpravneKonec = 3, // right, and the assignment's length is reached
+    ZnakLimitChyb = 4,    // wrong, and the error limit is exceeded
+    ZnakZadny = -1,       // nothing to check: no error, no end, no sound
+};
+
+// Copies the text leaving out every carriage return; cil holds strlen(zdroj) + 1 bytes.
+void OdstranCR(char* cil, const char* zdroj);
+
+class CUzivatel {
+public:
+    CUzivatel();
+    ~CUzivatel();
+    CUzivatel(const CUzivatel&) = delete;
+    CUzivatel& operator=(const CUzivatel&) = delete;
+
+    // With dialogs (the windows' half): choose or create a profile and load it.
+    void NactiProfil();
+    void ZadejJmeno();
+    void ZobrazHodnoceni();
+
+    // Reads the file "../" + Jmeno and loads its lesson. False when the file
+    // cannot be opened; every member then keeps its value.
+    bool NactiSoubor();
+    // Writes the file "../" + Jmeno. False after the message when it cannot.
+    bool UlozProfil();
+    // Checks the last character of the typed text; a KodKontroly.
+    int KontrolaZnaku(const char* napsano);
+
+    std::unique_ptr<CLekce> Lekce;
+    std::unique_ptr<CKlavesnice> Klavesnice;
+    std::int32_t PocetChyb = 0;
+    std::int32_t ChybyZnaku[256] = {};
+    float AktualniChybovost = 0;
+    std::int32_t Zvuky = 1;
+    std::int32_t VyskaPisma = -15;
+    char Jmeno[1000] = {};
+
+    TUzivatelForm* UzivatelDlg = nullptr;
+    TJmenoForm* JmenoDlg = nullptr;
+    THodnoceniForm* HodnoceniDlg = nullptr;
+    TStatistikyForm* StatistikyDlg = nullptr;
+    THraForm* HraDlg = nullptr;
+};
