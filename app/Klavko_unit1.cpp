@@ -1,0 +1,401 @@
+#include "app/Klavko_unit1.h"
+
+#include "app/Ovladace.h"
+#include "platform/Soubory.h"
+#include "platform/Zprava.h"
+#include "platform/qt/Aplikace.h"
+#include "platform/qt/Text.h"
+#include "platform/qt/Zvuk.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+TKlavkoForm* KlavkoForm = nullptr;
+
+namespace {
+
+const QColor kCervena(255, 0, 0);
+const char* const kZvukPsani = "../Type.wav";
+const char* const kZvukChyby = "../Mistake.wav";
+
+template <typename T> T* Polozka(QWidget* rodic, int x, int y, int sirka, int vyska) {
+    T* w = new T(rodic);
+    w->setGeometry(x, y, sirka, vyska);
+    return w;
+}
+
+QGroupBox* Skupina(QWidget* rodic, const char* titulek, int x, int y, int sirka, int vyska) {
+    auto* g = Polozka<QGroupBox>(rodic, x, y, sirka, vyska);
+    g->setTitle(Text(titulek));
+    return g;
+}
+
+QLabel* TucnyPopisek(QWidget* rodic, const char* text, int x, int y) {
+    auto* l = new QLabel(Text(text), rodic);
+    l->setFont(PismoFormulare(13, true));
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QAction* Prikaz(QMenu* menu, const char* titulek) {
+    return menu->addAction(Text(titulek));
+}
+
+// The window-text colour a character has when nothing has coloured it.
+QColor BarvaZnaku(const QTextCharFormat& format, const QTextEdit* box) {
+    if (format.hasProperty(QTextFormat::ForegroundBrush))
+        return format.foreground().color();
+    return box->palette().color(QPalette::Active, QPalette::Text);
+}
+
+} // namespace
+
+TKlavkoForm::TKlavkoForm(QWidget* vlastnik) : QMainWindow(vlastnik) {
+    KlavkoForm = this;
+    VytvorKomponenty();
+    ZmenAdresar("les");
+    PripravZvuk(kZvukPsani);
+    PripravZvuk(kZvukChyby);
+    Uzivatel = std::make_unique<CUzivatel>();
+    Uzivatel->NactiProfil();
+    if (UkonceniPozadano())
+        return; // no user chosen: the program ends without showing the lesson
+    ZobrazLekci();
+}
+
+TKlavkoForm::~TKlavkoForm() {
+    if (KlavkoForm == this)
+        KlavkoForm = nullptr;
+}
+
+void TKlavkoForm::VytvorKomponenty() {
+    setWindowTitle(QStringLiteral("Klavko"));
+    setFont(PismoFormulare());
+    auto* plocha = new QWidget(this);
+    plocha->setFixedSize(545, 521);
+    setCentralWidget(plocha);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    GroupBox3 = Skupina(plocha, "Zadání", 0, 0, 545, 105);
+    ZadaniEdit = Polozka<TRichEdit>(GroupBox3, 8, 32, 529, 65);
+    ZadaniEdit->setReadOnly(true);
+    ZadaniEdit->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPalette paleta = ZadaniEdit->palette();
+    paleta.setColor(QPalette::Base, paleta.color(QPalette::Window));
+    ZadaniEdit->setPalette(paleta);
+    ZadaniEdit->setFont(PismoTextu(19));
+    ZadaniEdit->installEventFilter(this);
+
+    GroupBox2 = Skupina(plocha, "Opis", 0, 104, 545, 121);
+    NapsanoEdit = Polozka<TRichEdit>(GroupBox2, 8, 16, 529, 65);
+    NapsanoEdit->setEnabled(false);
+    NapsanoEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    NapsanoEdit->setFont(PismoTextu(19));
+    NapsanoEdit->installEventFilter(this);
+    connect(NapsanoEdit, &QTextEdit::textChanged, this, &TKlavkoForm::NapsanoEditChange);
+    Start = Polozka<QPushButton>(GroupBox2, 152, 88, 105, 25);
+    Start->setText(QStringLiteral("Start"));
+    connect(Start, &QPushButton::clicked, this, &TKlavkoForm::StartClick);
+    ZbyvajiciCas = TucnyPopisek(GroupBox2, "Zbývající čas", 8, 88);
+    ChybovostLabel = TucnyPopisek(GroupBox2, "Chybovost", 264, 88);
+    setTabOrder(NapsanoEdit, Start);
+
+    GroupBox1 = Skupina(plocha, "Klávesnice", 0, 232, 545, 289);
+    Image1 = Polozka<QLabel>(GroupBox1, 8, 16, 529, 265);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/klavesnice.jpg")));
+    Shape1 = Polozka<TShape>(GroupBox1, 9, 16, 1, 1);
+    Shape2 = Polozka<TShape>(GroupBox1, 24, 16, 1, 1);
+    Shape3 = Polozka<TShape>(GroupBox1, 49, 16, 1, 1);
+
+    LekceOpenDialog1 = new QFileDialog(this);
+    LekceOpenDialog1->setNameFilter(Text("Soubory s lekcí (*.les)"));
+    LekceOpenDialog1->setFileMode(QFileDialog::ExistingFile);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TKlavkoForm::Timer1Timer);
+    Timer1->start();
+
+    VytvorMenu();
+}
+
+void TKlavkoForm::VytvorMenu() {
+    MainMenu1 = menuBar();
+    Soubor1 = MainMenu1->addMenu(Text("Soubor"));
+    Otevt1 = Soubor1->addMenu(Text("Otevřít"));
+    Uivatelskprofil1 = Prikaz(Otevt1, "Uživatelský profil");
+    Lekci1 = Prikaz(Otevt1, "Lekci");
+    Pismo = Soubor1->addMenu(Text("Velikost písma"));
+    Normalni = Prikaz(Pismo, "Normální");
+    Vetsi = Prikaz(Pismo, "Větší");
+    auto* velikosti = new QActionGroup(this);
+    for (QAction* a : {Normalni, Vetsi}) {
+        a->setCheckable(true);
+        velikosti->addAction(a);
+    }
+    Normalni->setChecked(true);
+    Zvuky1 = Prikaz(Soubor1, "Zvuky");
+    Zvuky1->setCheckable(true);
+    Zvuky1->setChecked(true);
+    Konec1 = Prikaz(Soubor1, "Konec");
+    connect(Konec1, &QAction::triggered, this, &TKlavkoForm::Konec1Click);
+
+    Zobrazit1 = MainMenu1->addMenu(Text("Zobrazit"));
+    Instrukce1 = Prikaz(Zobrazit1, "Instrukce");
+    Statistiky2 = Prikaz(Zobrazit1, "Statistiky");
+    Hra1 = MainMenu1->addAction(Text("Hra"));
+    Pomoc1 = MainMenu1->addMenu(Text("Pomoc"));
+    Jakpst1 = Prikaz(Pomoc1, "Jak psát");
+    OProgramu1 = Prikaz(Pomoc1, "O Programu");
+}
+
+std::string TKlavkoForm::TextBoxu(const QTextEdit* box) const {
+    QString text = box->toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    std::string cp1250;
+    if (Cp1250(text, cp1250))
+        return cp1250;
+    // A character the course cannot hold counts as a wrong one.
+    cp1250.clear();
+    std::string znak;
+    for (QChar c : text)
+        cp1250 += Cp1250(QString(c), znak) ? znak : std::string("?");
+    return cp1250;
+}
+
+void TKlavkoForm::ZobrazLekci() {
+    CLekce& lekce = *Uzivatel->Lekce;
+    ZadaniEdit->setPlainText(Text(lekce.Zadani ? lekce.Zadani.get() : ""));
+    Zprava(lekce.Instrukce ? lekce.Instrukce.get() : "", "Instrukce", Ikona::Informace);
+    NapsanoEdit->clear();
+
+    char popis[200];
+    if (lekce.Chybovost >= 100)
+        std::snprintf(popis, sizeof popis, "0%% chyb");
+    else
+        std::snprintf(popis, sizeof popis, "0%% chyb z max. %d%% procent chyb", lekce.Chybovost);
+    ChybovostLabel->setText(Text(popis));
+    ChybovostLabel->adjustSize();
+    ZbyvajiciCas->setText(lekce.Cas == -10 ? QString()
+                                           : QString::number(lekce.Cas) + QStringLiteral(" sekund"));
+    ZbyvajiciCas->adjustSize();
+
+    Zvuky1->setChecked(Uzivatel->Zvuky != 0);
+    ZadaniEdit->setFont(PismoTextu(-Uzivatel->VyskaPisma));
+    NapsanoEdit->setFont(PismoTextu(-Uzivatel->VyskaPisma));
+    setWindowTitle(QStringLiteral("Klavko - ") + Text(lekce.Soubor));
+    Start->setText(lekce.Probiha ? QStringLiteral("Konec") : QStringLiteral("Start"));
+    NapsanoEdit->setEnabled(lekce.Probiha);
+}
+
+void TKlavkoForm::PolozZnacku(TShape* znacka, unsigned char kod) {
+    const Klavesa& k = Uzivatel->Klavesnice->Klavesy[kod];
+    znacka->setGeometry(k.left, k.top, k.width, k.height);
+}
+
+void TKlavkoForm::ZvyrazniKlavesy() {
+    std::string napsano = TextBoxu(NapsanoEdit), zadani = TextBoxu(ZadaniEdit);
+    std::vector<char> t(napsano.size() + 1), z(zadani.size() + 1);
+    OdstranCR(t.data(), napsano.c_str());
+    OdstranCR(z.data(), zadani.c_str());
+    const size_t n = std::strlen(t.data());
+    const unsigned char c = n < std::strlen(z.data()) ? static_cast<unsigned char>(z[n]) : 0;
+    const unsigned char kT = 't', kO = 'o', kAkcent = '=', kShift = 255;
+    if (c == static_cast<unsigned char>('\x9D')) { // ť: t, the accent key and Shift
+        PolozZnacku(Shape1, kT);
+        PolozZnacku(Shape2, kAkcent);
+        PolozZnacku(Shape3, kShift);
+    } else {
+        Shape2->resize(0, 0);
+        Shape3->resize(0, 0);
+        if (c == static_cast<unsigned char>('\xF3')) { // ó: o and the accent key
+            PolozZnacku(Shape1, kO);
+            PolozZnacku(Shape2, kAkcent);
+        } else {
+            PolozZnacku(Shape1, c);
+        }
+    }
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '?' || c == '(')
+        PolozZnacku(Shape3, kShift);
+}
+
+void TKlavkoForm::ObarviZnak(QTextEdit* box, const QColor& barva) {
+    QTextCursor kurzor = box->textCursor();
+    if (BarvaZnaku(kurzor.charFormat(), box) == barva)
+        return;
+    if (kurzor.atBlockStart()) // nothing before the caret, or the learner's last key was Enter
+        return;
+    const int pozice = kurzor.position();
+    kurzor.setPosition(pozice - 1);
+    kurzor.setPosition(pozice, QTextCursor::KeepAnchor);
+    QTextCharFormat format;
+    format.setForeground(barva);
+    kurzor.mergeCharFormat(format);
+}
+
+void TKlavkoForm::NapsanoEditChange() {
+    const QString text = NapsanoEdit->toPlainText();
+    if (text == PosledniText)
+        return; // only a character's colour changed
+    PosledniText = text;
+
+    QTextCursor kurzor = ZadaniEdit->textCursor();
+    kurzor.setPosition(std::min(NapsanoEdit->textCursor().position(),
+                                ZadaniEdit->document()->characterCount() - 1));
+    ZadaniEdit->setTextCursor(kurzor);
+    ZvyrazniKlavesy();
+
+    CLekce& lekce = *Uzivatel->Lekce;
+    const QColor cerna = NapsanoEdit->palette().color(QPalette::Active, QPalette::Text);
+    char popis[200];
+    switch (Uzivatel->KontrolaZnaku(TextBoxu(NapsanoEdit).c_str())) {
+    case ZnakSpatne:
+        ObarviZnak(NapsanoEdit, kCervena);
+        if (lekce.Chybovost < 100)
+            std::snprintf(popis, sizeof popis, "%.2f%% chyb z max. %d%% procent chyb",
+                          static_cast<double>(Uzivatel->AktualniChybovost), lekce.Chybovost);
+        else
+            std::snprintf(popis, sizeof popis, "%.2f%% chyb",
+                          static_cast<double>(Uzivatel->AktualniChybovost));
+        ChybovostLabel->setText(Text(popis));
+        ChybovostLabel->adjustSize();
+        if (Uzivatel->Zvuky)
+            PrehrajZvuk(kZvukChyby);
+        break;
+    case ZnakSpravne:
+        ObarviZnak(NapsanoEdit, cerna);
+        if (Uzivatel->Zvuky)
+            PrehrajZvuk(kZvukPsani);
+        break;
+    case ZnakSpatneKonec:
+        ObarviZnak(NapsanoEdit, kCervena);
+        UkonciCviceni();
+        Start->setText(QStringLiteral("Start"));
+        Start->setFocus();
+        break;
+    case ZnakSpravneKonec:
+        ObarviZnak(NapsanoEdit, cerna);
+        UkonciCviceni();
+        Start->setText(QStringLiteral("Start"));
+        Start->setFocus();
+        break;
+    case ZnakLimitChyb:
+        ObarviZnak(NapsanoEdit, kCervena);
+        std::snprintf(popis, sizeof popis, "%.2f%% chyb z max. %d%% procent chyb",
+                      static_cast<double>(Uzivatel->AktualniChybovost), lekce.Chybovost);
+        ChybovostLabel->setText(Text(popis));
+        ChybovostLabel->adjustSize();
+        UkonciCviceni();
+        Start->setText(QStringLiteral("Start"));
+        Start->setFocus();
+        break;
+    default: // nothing to check
+        break;
+    }
+    if (!lekce.Probiha)
+        NapsanoEdit->setEnabled(false);
+}
+
+void TKlavkoForm::UkonciCviceni() {
+    Uzivatel->UlozProfil();
+    Uzivatel->ZobrazHodnoceni();
+    Uzivatel->PocetChyb = 0;
+    Uzivatel->AktualniChybovost = 0;
+    ZobrazLekci();
+}
+
+void TKlavkoForm::StartClick() {
+    CLekce& lekce = *Uzivatel->Lekce;
+    if (!lekce.Probiha) {
+        lekce.Probiha = true;
+        lekce.Citac = lekce.Cas == -10 ? 0 : lekce.Cas;
+        NapsanoEdit->setEnabled(true);
+        NapsanoEdit->setFocus();
+        Start->setText(QStringLiteral("Konec"));
+        return;
+    }
+    lekce.Probiha = false;
+    UkonciCviceni();
+    Start->setFocus();
+}
+
+void TKlavkoForm::Timer1Timer() {
+    CLekce& lekce = *Uzivatel->Lekce;
+    if (!lekce.Probiha)
+        return;
+    if (lekce.Cas == -10) {
+        ++lekce.Citac;
+    } else if (lekce.Citac != 0) {
+        --lekce.Citac;
+        ZbyvajiciCas->setText(QString::number(lekce.Citac) + QStringLiteral(" sekund"));
+        ZbyvajiciCas->adjustSize();
+    } else {
+        lekce.Probiha = false;
+        UkonciCviceni();
+    }
+}
+
+bool TKlavkoForm::NapsanoEditKeyDown(int klavesa) {
+    QTextCursor kurzor = NapsanoEdit->textCursor();
+    kurzor.movePosition(QTextCursor::End);
+    NapsanoEdit->setTextCursor(kurzor);
+    if (klavesa == Qt::Key_Control)
+        VyprazdniSchranku();
+    return klavesa == Qt::Key_Left || klavesa == Qt::Key_Backspace;
+}
+
+bool TKlavkoForm::ZadaniEditKeyDown(int) {
+    return true;
+}
+
+bool TKlavkoForm::eventFilter(QObject* objekt, QEvent* udalost) {
+    if (udalost->type() == QEvent::KeyPress) {
+        const int klavesa = static_cast<QKeyEvent*>(udalost)->key();
+        if (objekt == NapsanoEdit)
+            return NapsanoEditKeyDown(klavesa);
+        if (objekt == ZadaniEdit)
+            return ZadaniEditKeyDown(klavesa);
+    }
+    return QMainWindow::eventFilter(objekt, udalost);
+}
+
+void TKlavkoForm::Konec1Click() {
+    Uzivatel->UlozProfil();
+    QCoreApplication::quit();
+}
+
+void TKlavkoForm::FormShow() {
+    Start->setFocus();
+}
+
+void TKlavkoForm::FormClose() {
+    Uzivatel->UlozProfil();
+}
+
+void TKlavkoForm::showEvent(QShowEvent* udalost) {
+    QMainWindow::showEvent(udalost);
+    if (!udalost->spontaneous())
+        FormShow();
+}
+
+void TKlavkoForm::closeEvent(QCloseEvent* udalost) {
+    FormClose();
+    udalost->accept();
+}

@@ -1,0 +1,99 @@
+// The main window: the assignment, the typed box, the keyboard picture with its
+// key markers, the menu, and the one-second timer of the exercise.
+#pragma once
+
+#include "profile/Uzivatel.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QFileDialog;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTextEdit;
+class QTimer;
+class TRichEdit;
+class TShape;
+
+class TKlavkoForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TKlavkoForm(QWidget* vlastnik = nullptr);
+    ~TKlavkoForm() override;
+
+    // Refreshes the whole window from the profile and its lesson.
+    void ZobrazLekci();
+    // Places the three markers on the keys of the next character.
+    void ZvyrazniKlavesy();
+    // Colours the character just before the caret of the box.
+    void ObarviZnak(QTextEdit* box, const QColor& barva);
+
+    // Event handlers.
+    void StartClick();
+    void NapsanoEditChange();
+    bool NapsanoEditKeyDown(int klavesa); // true: the key is swallowed
+    bool ZadaniEditKeyDown(int klavesa);
+    void Timer1Timer();
+    void Konec1Click();
+
+    // The texts of the two boxes as the program reads them: Windows-1250, CR LF.
+    std::string TextBoxu(const QTextEdit* box) const;
+
+    QMenuBar* MainMenu1;
+    QGroupBox* GroupBox1;
+    QGroupBox* GroupBox2;
+    QGroupBox* GroupBox3;
+    QMenu* Soubor1;
+    QMenu* Otevt1;
+    QAction* Konec1;
+    QPushButton* Start;
+    TRichEdit* NapsanoEdit;
+    TRichEdit* ZadaniEdit;
+    QFileDialog* LekceOpenDialog1;
+    QAction* Uivatelskprofil1;
+    QAction* Lekci1;
+    QMenu* Zobrazit1;
+    QAction* Instrukce1;
+    QAction* Statistiky2;
+    QLabel* Image1;
+    TShape* Shape1;
+    QAction* Zvuky1;
+    QMenu* Pomoc1;
+    QAction* OProgramu1;
+    QLabel* ZbyvajiciCas;
+    QLabel* ChybovostLabel;
+    QTimer* Timer1;
+    TShape* Shape2;
+    TShape* Shape3;
+    QAction* Hra1;
+    QAction* Jakpst1;
+    QMenu* Pismo;
+    QAction* Normalni;
+    QAction* Vetsi;
+
+    std::unique_ptr<CUzivatel> Uzivatel;
+
+protected:
+    void showEvent(QShowEvent* udalost) override;
+    void closeEvent(QCloseEvent* udalost) override;
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+
+private:
+    void VytvorKomponenty();
+    void VytvorMenu();
+    void FormShow();
+    void FormClose();
+    // The end of an exercise: save, evaluation, counters to zero, refresh.
+    void UkonciCviceni();
+    void PolozZnacku(TShape* znacka, unsigned char kod);
+
+    QString PosledniText; // the typed text the check has seen last
+};
+
+extern TKlavkoForm* KlavkoForm;

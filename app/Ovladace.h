@@ -1,0 +1,27 @@
+// Small controls of the program's windows.
+#pragma once
+
+#include <QTextEdit>
+#include <QWidget>
+
+// A text box whose text changes only by typing: no pasting (shortcut, middle
+// button or menu), no dropping, no undo or redo, no context menu.
+class TRichEdit : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit TRichEdit(QWidget* rodic);
+
+protected:
+    bool canInsertFromMimeData(const QMimeData*) const override { return false; }
+    void insertFromMimeData(const QMimeData*) override {}
+};
+
+// A key marker: a rectangle that shows the picture under it in inverted colours.
+class TShape : public QWidget {
+    Q_OBJECT
+public:
+    explicit TShape(QWidget* rodic);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};

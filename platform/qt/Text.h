@@ -1,0 +1,17 @@
+// Where the program's Windows-1250 texts meet Qt's strings.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <string>
+
+QString Text(const char* cp1250);
+QString Text(const std::string& cp1250);
+// False when the text has a character that Windows-1250 cannot hold.
+bool Cp1250(const QString& text, std::string& cp1250);
+
+// The forms' font: the system's sans-serif at the given pixel height.
+QFont PismoFormulare(int pixely = 11, bool tucne = false);
+// The text boxes' font, metric-compatible with Arial.
+QFont PismoTextu(int pixely);

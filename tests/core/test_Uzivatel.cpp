@@ -1,0 +1,183 @@
+#include "fixtures/DocasnyKurz.h"
+#include "fixtures/Lekce.h"
+#include "profile/Uzivatel.h"
+
+#include <cstring>
+
+namespace {
+
+std::string NovyProfil(const std::string& lekce) {
+    std::string s;
+    for (int i = 0; i < 256; ++i)
+        s += "0\r\n";
+    return s + "1\r\n-15\r\n" + lekce + "\r\n";
+}
+
+class UzivatelTest : public DocasnyKurz {
+protected:
+    void SetUp() override {
+        DocasnyKurz::SetUp();
+        Zapis("../layout.key", "65 1 2 3 4\r\n");
+        Zapis("lekce0.les", SouborLekce("Nula", "asdf", 60, 5));
+        Zapis("lekce3.les", SouborLekce("Tri", "jkl", -10, 3));
+    }
+};
+
+} // namespace
+
+TEST_F(UzivatelTest, NewProfileIsWrittenWithConstructionValues) {
+    CUzivatel u;
+    std::strcpy(u.Jmeno, "Jana.usr");
+    ASSERT_TRUE(u.UlozProfil());
+    EXPECT_EQ(Precti("../Jana.usr"), NovyProfil("lekce0.les"));
+    EXPECT_TRUE(zpravy.empty());
+}
+
+TEST_F(UzivatelTest, SavedProfileReadsBackTheSame) {
+    std::filesystem::create_directories(koren / "muj kurz" / "les");
+    const std::string cesta = (koren / "muj kurz" / "les" / "lekce3.les").string();
+    Zapis(cesta, SouborLekce("Jinde", "xyz", 90, 7));
+
+    CUzivatel u;
+    std::strcpy(u.Jmeno, "Petr Novák.usr");
+    u.ChybyZnaku[10] = 5;
+    u.ChybyZnaku[154] = 7; // š
+    u.ChybyZnaku[255] = -2;
+    u.Zvuky = 0;
+    u.VyskaPisma = -17;
+    ASSERT_TRUE(u.Lekce->NactiLekci(cesta.c_str()));
+    ASSERT_TRUE(u.UlozProfil());
+
+    CUzivatel v;
+    std::strcpy(v.Jmeno, "Petr Novák.usr");
+    ASSERT_TRUE(v.NactiSoubor());
+    EXPECT_EQ(0, std::memcmp(u.ChybyZnaku, v.ChybyZnaku, sizeof u.ChybyZnaku));
+    EXPECT_EQ(v.Zvuky, 0);
+    EXPECT_EQ(v.VyskaPisma, -17);
+    EXPECT_STREQ(v.Lekce->Soubor, cesta.c_str()); // the path with its blank
+    EXPECT_EQ(v.Lekce->Cas, 90);
+    EXPECT_TRUE(zpravy.empty());
+}
+
+TEST_F(UzivatelTest, ReadingToleratesItsVariants) {
+    std::string sto;
+    for (int i = 0; i < 256; ++i)
+        sto += (i == 97 ? "4" : "0") + std::string(i % 2 ? " " : "\t\n");
+    struct Pripad {
+        const char* nazev;
+        std::string obsah;
+        const char* lekce; // the lesson then loaded
+        int zvuky, chybyA;
+    } pripady[] = {
+        {"blanks between the numbers", sto + "0 -17\r\nlekce3.les\r\n", "lekce3.les", 0, 4},
+        {"blanks in front of the lesson", sto + "0 -17\r\n   lekce3.les\r\n", "lekce3.les", 0, 4},
+        {"no line end after the lesson", sto + "0 -17\r\nlekce3.les", "lekce3.les", 0, 4},
+        {"no lesson line", sto + "0 -17\r\n", "lekce0.les", 0, 4},
+        {"LF line ends", sto + "0\n-17\nlekce3.les\n", "lekce3.les", 0, 4},
+        {"a number that cannot be read", "0\n0\nx\n", "lekce0.les", 1, 0},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        Zapis("../Jana.usr", p.obsah);
+        CUzivatel u;
+        std::strcpy(u.Jmeno, "Jana.usr");
+        zpravy.clear();
+        ASSERT_TRUE(u.NactiSoubor());
+        EXPECT_STREQ(u.Lekce->Soubor, p.lekce);
+        EXPECT_EQ(u.Zvuky, p.zvuky);
+        EXPECT_EQ(u.ChybyZnaku[97], p.chybyA);
+    }
+}
+
+TEST_F(UzivatelTest, ProfileThatCannotBeOpenedChangesNothing) {
+    CUzivatel u;
+    u.ChybyZnaku[65] = 3;
+    u.Zvuky = 0;
+    std::strcpy(u.Jmeno, "Nikdo.usr");
+    EXPECT_FALSE(u.NactiSoubor());
+    ASSERT_EQ(zpravy.size(), 1u);
+    EXPECT_EQ(zpravy[0].text, "Chyba při nahrávání uživatelského profilu.\nSoubor je asi požkozen.");
+    EXPECT_EQ(zpravy[0].ikona, Ikona::Chyba);
+    EXPECT_EQ(u.ChybyZnaku[65], 3);
+    EXPECT_EQ(u.Zvuky, 0);
+    EXPECT_STREQ(u.Jmeno, "Nikdo.usr");
+    EXPECT_EQ(u.Lekce->Zadani, nullptr); // no lesson was loaded
+}
+
+TEST_F(UzivatelTest, SaveThatFailsSaysSoAndKeepsTheOldFile) {
+    CUzivatel u;
+    EXPECT_FALSE(u.UlozProfil()); // no user chosen yet
+    Zapis("../Jana.usr", "stary");
+    std::filesystem::create_directory("../Jana.usr.ulozeni-" + std::to_string(getpid()));
+    std::strcpy(u.Jmeno, "Jana.usr");
+    EXPECT_FALSE(u.UlozProfil());
+    EXPECT_EQ(Precti("../Jana.usr"), "stary");
+    ASSERT_EQ(zpravy.size(), 3u); // the layout file is missing here, then the two saves
+    EXPECT_EQ(zpravy[1].text, "Chyba při zápisu souboru");
+    EXPECT_EQ(zpravy[2].text, "Chyba při zápisu souboru");
+    EXPECT_EQ(zpravy[2].ikona, Ikona::Chyba);
+}
+
+TEST(OdstranCRTest, LeavesOutEveryCarriageReturn) {
+    char cil[16];
+    OdstranCR(cil, "a\r\nb\r\r\n\r");
+    EXPECT_STREQ(cil, "a\nb\n");
+    OdstranCR(cil, "");
+    EXPECT_STREQ(cil, "");
+}
+
+// One exercise typed key by key: each row is the whole typed text after a key.
+TEST_F(UzivatelTest, CheckOfTheLastTypedCharacter) {
+    struct Krok {
+        const char* napsano;
+        int kod;
+        float chybovost;
+    };
+    struct Pripad {
+        const char* nazev;
+        const char* zadani;
+        int limit;
+        std::vector<Krok> kroky;
+        int chybyZnaku; // counted for the code below
+        unsigned char znak;
+    } pripady[] = {
+        {"right, then wrong last letter", "ab", 100, {{"a", 1, 0}, {"ax", 2, 50}}, 1, 'b'},
+        {"twenty letters, limit 5",
+         "abcdefghijklmnopqrst",
+         5,
+         {{"x", 0, 5}, {"xb", 1, 5}, {"xbx", 4, 10}},
+         1,
+         'c'},
+        {"limit 0 ends at the first error", "abc", 0, {{"x", 4, 100.0f / 3}}, 1, 'a'},
+        {"limit 100 is never exceeded", "ab", 100, {{"x", 0, 50}, {"xx", 2, 100}}, 1, 'b'},
+        {"error limit on the last character", "ab", 40, {{"a", 1, 0}, {"ax", 4, 50}}, 1, 'b'},
+        {"a line break is typed with Enter", "a\r\nb", 100,
+         {{"a", 1, 0}, {"a\r\n", 1, 0}, {"a\r\nb", 3, 0}}, 0, 'b'},
+        {"a wrong key at the line break", "a\r\nb", 100, {{"a", 1, 0}, {"ab", 0, 100.0f / 3}}, 1, '\n'},
+        {"Czech letters", "ťó", 100, {{"ť", 1, 0}, {"ťo", 2, 50}}, 1, static_cast<unsigned char>('\xF3')},
+        {"nothing typed", "ab", 100, {{"", -1, 0}}, 0, 'a'},
+        {"typed past the end", "ab", 100, {{"abc", -1, 0}}, 0, 'c'},
+        {"an empty assignment", "", 100, {{"a", -1, 0}}, 0, 'a'},
+        {"an assignment of line ends only", "\r", 100, {{"a", -1, 0}}, 0, 'a'},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        CUzivatel u;
+        Zapis("lekce1.les", SouborLekce("", p.zadani, -10, p.limit));
+        ASSERT_TRUE(u.Lekce->NactiLekci("lekce1.les"));
+        u.Lekce->Probiha = true;
+        for (const Krok& k : p.kroky) {
+            SCOPED_TRACE(k.napsano);
+            EXPECT_EQ(u.KontrolaZnaku(k.napsano), k.kod);
+            EXPECT_FLOAT_EQ(u.AktualniChybovost, k.chybovost);
+            EXPECT_EQ(u.Lekce->Probiha, k.kod == ZnakSpatne || k.kod == ZnakSpravne || k.kod == ZnakZadny);
+        }
+        EXPECT_EQ(u.ChybyZnaku[p.znak], p.chybyZnaku);
+    }
+}
+
+TEST_F(UzivatelTest, CheckWithoutAnyLesson) {
+    CUzivatel u;
+    EXPECT_EQ(u.KontrolaZnaku("a"), ZnakZadny);
+    EXPECT_EQ(u.PocetChyb, 0);
+}
