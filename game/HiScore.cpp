@@ -1,1 +1,167 @@
-// placeholder
+#include "game/HiScore.h"
+
+#include "platform/Soubory.h"
+#include "platform/Zprava.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t DelkaJmena = sizeof(CMisto::Jmeno) - 1;
+
+// The blanks that end a word in the file.
+bool Mezera(int c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+void PreskocMezery(std::FILE* f) {
+    int c;
+    while ((c = std::getc(f)) != EOF && Mezera(c)) {
+    }
+    if (c != EOF)
+        std::ungetc(c, f);
+}
+
+// A decimal number with an optional sign, kept within 32 bits.
+bool CtiSkore(std::FILE* f, std::int32_t& skore) {
+    PreskocMezery(f);
+    int c = std::getc(f);
+    bool zaporne = false;
+    if (c == '+' || c == '-') {
+        zaporne = c == '-';
+        c = std::getc(f);
+    }
+    if (c < '0' || c > '9') {
+        if (c != EOF)
+            std::ungetc(c, f);
+        return false;
+    }
+    long long hodnota = 0;
+    for (; c >= '0' && c <= '9'; c = std::getc(f))
+        if (hodnota <= INT_MAX)
+            hodnota = hodnota * 10 + (c - '0');
+    if (c != EOF)
+        std::ungetc(c, f);
+    if (zaporne)
+        hodnota = -hodnota;
+    if (hodnota > INT_MAX)
+        hodnota = INT_MAX;
+    if (hodnota < INT_MIN)
+        hodnota = INT_MIN;
+    skore = static_cast<std::int32_t>(hodnota);
+    return true;
+}
+
+// The next word; beyond 999 bytes the rest of it is skipped.
+bool CtiJmeno(std::FILE* f, char (&jmeno)[1000]) {
+    PreskocMezery(f);
+    std::size_t delka = 0;
+    int c;
+    while ((c = std::getc(f)) != EOF && !Mezera(c))
+        if (delka < DelkaJmena)
+            jmeno[delka++] = static_cast<char>(c);
+    if (delka == 0)
+        return false;
+    jmeno[delka] = '\0';
+    PreskocMezery(f);
+    return true;
+}
+
+// A name always goes into the table as one word that fits, so that it can be
+// written and read back unchanged.
+void NastavJmeno(CMisto& misto, const char* jmeno) {
+    std::size_t delka = jmeno ? std::strlen(jmeno) : 0;
+    if (delka == 0) {
+        std::strcpy(misto.Jmeno, "Anonym");
+        return;
+    }
+    if (delka > DelkaJmena)
+        delka = DelkaJmena;
+    for (std::size_t i = 0; i < delka; ++i)
+        misto.Jmeno[i] = Mezera(static_cast<unsigned char>(jmeno[i])) ? '_' : jmeno[i];
+    misto.Jmeno[delka] = '\0';
+}
+
+} // namespace
+
+CHiScore::CHiScore() {
+    Vynuluj();
+}
+
+void CHiScore::Vynuluj() {
+    for (CMisto& misto : Mista) {
+        misto.Skore = 0;
+        std::strcpy(misto.Jmeno, "Anonym");
+    }
+}
+
+bool CHiScore::Nacti() {
+    Vynuluj();
+    std::FILE* f = OtevriSoubor(SouborHiScore, "rb");
+    if (!f)
+        return false;
+    for (CMisto& misto : Mista) {
+        if (!CtiSkore(f, misto.Skore))
+            break;
+        CtiJmeno(f, misto.Jmeno);
+    }
+    std::fclose(f);
+    return true;
+}
+
+void CHiScore::Zarad(std::int32_t skore, const char* jmeno) {
+    for (int k = PocetMist - 1; k >= 0; --k) {
+        if (Mista[k].Skore >= skore)
+            continue;
+        if (k < PocetMist - 1)
+            Mista[k + 1] = Mista[k];
+        Mista[k].Skore = skore;
+        NastavJmeno(Mista[k], jmeno);
+    }
+}
+
+bool CHiScore::Uloz() const {
+    std::string obsah;
+    for (const CMisto& misto : Mista) {
+        char skore[16];
+        std::snprintf(skore, sizeof skore, "%d ", static_cast<int>(misto.Skore));
+        obsah += skore;
+        obsah += misto.Jmeno;
+        obsah += "\r\n";
+    }
+    if (UlozAtomicky(SouborHiScore, obsah))
+        return true;
+    Zprava("Chyba při zápisu souboru", "Chyba", Ikona::Chyba);
+    return false;
+}
+
+bool CHiScore::ZapisVysledek(std::int32_t skore, const char* jmenoProfilu) {
+    std::string hrac = JmenoHrace(jmenoProfilu);
+    if (Nacti()) {
+        Zarad(skore, hrac.c_str());
+    } else {
+        // No table yet: the player opens it, whatever the score.
+        Mista[0].Skore = skore;
+        NastavJmeno(Mista[0], hrac.c_str());
+    }
+    return Uloz();
+}
+
+std::string CHiScore::Radek(int misto) const {
+    if (misto < 1 || misto > PocetMist)
+        return {};
+    const CMisto& m = Mista[misto - 1];
+    char cislo[16], skore[16];
+    std::snprintf(cislo, sizeof cislo, "%d. ", misto);
+    std::snprintf(skore, sizeof skore, "    %d", static_cast<int>(m.Skore));
+    return cislo + std::string(m.Jmeno) + skore;
+}
+
+std::string JmenoHrace(const char* jmenoProfilu) {
+    if (!jmenoProfilu)
+        return {};
+    const char* tecka = std::strchr(jmenoProfilu, '.');
+    return tecka ? std::string(jmenoProfilu, tecka) : std::string(jmenoProfilu);
+}

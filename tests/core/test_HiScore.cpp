@@ -1,0 +1,199 @@
+#include "fixtures/DocasnyKurz.h"
+#include "game/HiScore.h"
+
+#include <unistd.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Tabulka = std::vector<std::pair<int, std::string>>;
+
+// The file as the program writes it: ten lines, CR LF.
+std::string Soubor(const Tabulka& t) {
+    std::string s;
+    for (const auto& [skore, jmeno] : t)
+        s += std::to_string(skore) + " " + jmeno + "\r\n";
+    return s;
+}
+
+Tabulka Mista(const CHiScore& h) {
+    Tabulka t;
+    for (const CMisto& m : h.Mista)
+        t.emplace_back(m.Skore, m.Jmeno);
+    return t;
+}
+
+const Tabulka Deset = {{100, "A"}, {90, "B"}, {80, "C"}, {70, "D"}, {60, "E"},
+                       {50, "F"},  {40, "G"}, {30, "H"}, {20, "I"}, {10, "J"}};
+
+} // namespace
+
+using HiScore = DocasnyKurz;
+
+TEST_F(HiScore, WithoutAFileTheFirstGameTakesPlaceOneWhateverItsScore) {
+    CHiScore h;
+    EXPECT_TRUE(h.ZapisVysledek(0, "Jana.usr"));
+    Tabulka ocekavane(10, {0, "Anonym"});
+    ocekavane[0] = {0, "Jana"};
+    EXPECT_EQ(Precti("../hiscore.hra"), Soubor(ocekavane));
+    EXPECT_TRUE(zpravy.empty());
+}
+
+TEST_F(HiScore, AScoreEntersBelowEveryPlaceThatIsAsGoodOrBetter) {
+    struct Pripad {
+        const char* co;
+        Tabulka pred;
+        int skore;
+        Tabulka po;
+    };
+    const Tabulka nuly(10, {0, "Anonym"});
+    // clang-format off
+    const Pripad pripady[] = {
+        {"equal to place 3 goes to place 4", Deset, 80,
+         {{100, "A"}, {90, "B"}, {80, "C"}, {80, "Jana"}, {70, "D"},
+          {60, "E"},  {50, "F"}, {40, "G"}, {30, "H"},    {20, "I"}}},
+        {"best of all", Deset, 500,
+         {{500, "Jana"}, {100, "A"}, {90, "B"}, {80, "C"}, {70, "D"},
+          {60, "E"},     {50, "F"},  {40, "G"}, {30, "H"}, {20, "I"}}},
+        {"beats only place 10", Deset, 15,
+         {{100, "A"}, {90, "B"}, {80, "C"}, {70, "D"}, {60, "E"},
+          {50, "F"},  {40, "G"}, {30, "H"}, {20, "I"}, {15, "Jana"}}},
+        {"equal to place 10 does not enter", Deset, 10, Deset},
+        {"zero against zeros does not enter", nuly, 0, nuly},
+        // The walk goes on over a better place: an unsorted table loses B and gets Jana twice.
+        {"unsorted table",
+         {{10, "A"}, {50, "B"}, {0, "C"}, {0, "D"}, {0, "E"},
+          {0, "F"},  {0, "G"},  {0, "H"}, {0, "I"}, {0, "J"}},
+         30,
+         {{30, "Jana"}, {10, "A"}, {30, "Jana"}, {0, "C"}, {0, "D"},
+          {0, "E"},     {0, "F"},  {0, "G"},     {0, "H"}, {0, "I"}}},
+    };
+    // clang-format on
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        Zapis("../hiscore.hra", Soubor(p.pred));
+        CHiScore h;
+        EXPECT_TRUE(h.ZapisVysledek(p.skore, "Jana.usr"));
+        EXPECT_EQ(Mista(h), p.po);
+        EXPECT_EQ(Precti("../hiscore.hra"), Soubor(p.po));
+    }
+    EXPECT_TRUE(zpravy.empty());
+}
+
+TEST_F(HiScore, ReadingTakesWordsSeparatedByAnyBlanksUntilAScoreFails) {
+    struct Pripad {
+        const char* co;
+        std::string soubor;
+        Tabulka mista; // the leading places; the rest are 0 Anonym
+    };
+    const std::string dlouhe(1500, 'x');
+    const Pripad pripady[] = {
+        {"three lines",
+         "30 Petr\r\n20 Eva\r\n10 Jan\r\n",
+         {{30, "Petr"}, {20, "Eva"}, {10, "Jan"}}},
+        {"any whitespace, signs",
+         " \t+7\n\nAdam -3\tBob\v\f12Cyril\n",
+         {{7, "Adam"}, {-3, "Bob"}, {12, "Cyril"}}},
+        {"a word where a score belongs", "5 Ana\r\nnic 4 Ben\r\n3 Cid\r\n", {{5, "Ana"}}},
+        {"a sign without digits", "5 Ana\r\n- 4 Ben\r\n", {{5, "Ana"}}},
+        {"score without name at the end", "5 Ana\r\n4", {{5, "Ana"}, {4, "Anonym"}}},
+        {"too large for 32 bits",
+         "99999999999 Big\r\n-99999999999 Small\r\n",
+         {{2147483647, "Big"}, {-2147483647 - 1, "Small"}}},
+        {"Windows-1250 names", "9 Žofie\r\n8 Čeněk\r\n", {{9, "Žofie"}, {8, "Čeněk"}}},
+        {"overlong name is cut, the rest still reads",
+         "9 " + dlouhe + " 8 Eva\r\n",
+         {{9, std::string(999, 'x')}, {8, "Eva"}}},
+        {"more than ten entries", Soubor(Deset) + "5 K\r\n", Deset},
+        {"empty file", "", {}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        Zapis("../hiscore.hra", p.soubor);
+        CHiScore h;
+        h.Mista[9] = {42, "stale"}; // reading starts from an empty table
+        EXPECT_TRUE(h.Nacti());
+        Tabulka ocekavane = p.mista;
+        ocekavane.resize(10, {0, "Anonym"});
+        EXPECT_EQ(Mista(h), ocekavane);
+    }
+}
+
+TEST_F(HiScore, AShortFileIsWrittenBackWithTenLines) {
+    Zapis("../hiscore.hra", "30 Petr\n20 Eva\n10 Jan\n");
+    CHiScore h;
+    EXPECT_TRUE(h.ZapisVysledek(25, "Ota.usr"));
+    Tabulka ocekavane(10, {0, "Anonym"});
+    ocekavane[0] = {30, "Petr"};
+    ocekavane[1] = {25, "Ota"};
+    ocekavane[2] = {20, "Eva"};
+    ocekavane[3] = {10, "Jan"};
+    EXPECT_EQ(Precti("../hiscore.hra"), Soubor(ocekavane));
+}
+
+TEST_F(HiScore, ThePlayerIsTheProfileNameUpToItsFirstDotAsOneWord) {
+    struct Pripad {
+        const char* profil;
+        const char* jmeno;
+    };
+    const Pripad pripady[] = {
+        {"Jana.usr", "Jana"},
+        {"Jana", "Jana"},               // no dot: taken whole
+        {"Jan Novák.usr", "Jan_Novák"}, // one word in the file
+        {"a.b.usr", "a"},
+        {".usr", "Anonym"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.profil);
+        std::filesystem::remove("../hiscore.hra");
+        CHiScore h;
+        ASSERT_TRUE(h.ZapisVysledek(7, p.profil));
+        // Read back as the next game would: the name is still one whole place.
+        CHiScore znovu;
+        ASSERT_TRUE(znovu.Nacti());
+        EXPECT_EQ(Mista(znovu)[0], (std::pair<int, std::string>{7, p.jmeno}));
+        EXPECT_EQ(Mista(znovu)[1], (std::pair<int, std::string>{0, "Anonym"}));
+    }
+}
+
+TEST(HiScoreMista, AnOverlongPlayerNameIsCutToFitItsPlace) {
+    const std::string dlouhe(1200, 'z');
+    CHiScore h;
+    h.Zarad(5, dlouhe.c_str());
+    EXPECT_EQ(std::string(h.Mista[0].Jmeno), std::string(999, 'z'));
+}
+
+TEST_F(HiScore, ATableThatCannotBeWrittenIsReportedAndTheStepReturns) {
+    Zapis("../hiscore.hra", Soubor(Deset));
+    // A folder where the temporary file of the save must go: refused even to root.
+    std::filesystem::create_directory("../hiscore.hra.ulozeni-" + std::to_string(getpid()));
+    CHiScore h;
+    EXPECT_FALSE(h.ZapisVysledek(500, "Jana.usr"));
+    EXPECT_EQ(Precti("../hiscore.hra"), Soubor(Deset));
+    ASSERT_EQ(zpravy.size(), 1u);
+    EXPECT_EQ(zpravy[0].text, "Chyba při zápisu souboru");
+    EXPECT_EQ(zpravy[0].titulek, "Chyba");
+    EXPECT_EQ(zpravy[0].ikona, Ikona::Chyba);
+}
+
+TEST_F(HiScore, AFolderInPlaceOfTheFileCanBeNeitherReadNorWritten) {
+    std::filesystem::create_directory("../hiscore.hra");
+    CHiScore h;
+    EXPECT_FALSE(h.ZapisVysledek(3, "Jana.usr"));
+    EXPECT_EQ(Mista(h)[0], (std::pair<int, std::string>{3, "Jana"})); // still shown
+    ASSERT_EQ(zpravy.size(), 1u);
+    EXPECT_EQ(zpravy[0].text, "Chyba při zápisu souboru");
+    EXPECT_TRUE(std::filesystem::is_directory("../hiscore.hra"));
+}
+
+TEST(HiScoreMista, LinesShowPlaceNameAndScore) {
+    CHiScore h;
+    h.Zarad(120, "Jana");
+    EXPECT_EQ(h.Radek(1), "1. Jana    120");
+    EXPECT_EQ(h.Radek(2), "2. Anonym    0");
+    EXPECT_EQ(h.Radek(10), "10. Anonym    0");
+    EXPECT_EQ(h.Radek(11), "");
+}
