@@ -1,0 +1,384 @@
+// Draws the keyboard picture of the main window (app/klavesnice.jpg) and writes
+// the key rectangles that go with it (data/layout.key), both from the one table
+// of keys below, so the markers always sit on the keys they name.
+//
+// The picture: 529 x 268 pixels, a PC keyboard with the function-key row and the
+// ISO main block, no numeric pad. US legends in black on the left of a key,
+// Czech QWERTZ legends in red on the right (upper: with Shift, lower: without).
+// Geometry: one key unit is 34 pixels, keys are separated by 3 pixels; the block
+// starts at x 11; the function keys are 30 pixels high at y 14, the five main
+// rows 36 pixels high at y 60, 99, 138, 177 and 216.
+//
+// layout.key: "code left top width height" per line, CR LF, codes in
+// Windows-1250, coordinates of the group box in which the picture's top left
+// corner lies at (8, 16). Capitals share the key of their small letter.
+//
+// Usage: gen_klavesnice <repository root>
+
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr int Sirka = 529;
+constexpr int Vyska = 268;
+constexpr int Jednotka = 34;
+constexpr int Mezera = 3;
+constexpr int LevyOkraj = 11;
+constexpr int RadaY[6] = {14, 60, 99, 138, 177, 216};
+constexpr int PosunX = 8;   // the picture inside the group box
+constexpr int PosunY = 16;
+
+const QColor BarvaUS(0x1a, 0x1a, 0x1a);
+const QColor BarvaCZ(0xb8, 0x14, 0x1c);
+
+struct Klavesa {
+    std::vector<QRect> Casti;   // one rectangle; two for the ISO Enter
+    QString Pismeno;            // letter key: its US letter
+    QString PismenoCZ;          // the Czech letter where it differs (Y, Z)
+    QString USHore, USDole, CZHore, CZDole;
+    QString Popis;              // function and modifier keys
+    bool Vystupek = false;      // the bump on F and J
+    std::vector<int> Kody;      // Windows-1250 codes placed on this key
+    QRect Znacka;               // the rectangle written to layout.key
+};
+
+int VyskaRady(int rada) { return rada == 0 ? 30 : 36; }
+
+QRect Obdelnik(int rada, double od, double sirka)
+{
+    int vlevo = LevyOkraj + qRound(od * Jednotka);
+    int vpravo = LevyOkraj + qRound((od + sirka) * Jednotka) - Mezera;
+    return QRect(vlevo, RadaY[rada], vpravo - vlevo, VyskaRady(rada));
+}
+
+QString U8(const char *s) { return QString::fromUtf8(s); }
+
+// Builds one row from left to right.
+class Rada {
+public:
+    Rada(std::vector<Klavesa> &klavesy, int rada) : Klavesy(klavesy), Cislo(rada) {}
+
+    Klavesa &Pridej(double sirka, Klavesa k)
+    {
+        k.Casti = {Obdelnik(Cislo, X, sirka)};
+        k.Znacka = k.Casti[0];
+        X += sirka;
+        Klavesy.push_back(k);
+        return Klavesy.back();
+    }
+    Klavesa &Popis(double sirka, const QString &popis, std::vector<int> kody = {})
+    {
+        Klavesa k;
+        k.Popis = popis;
+        k.Kody = kody;
+        return Pridej(sirka, k);
+    }
+    Klavesa &Znak(const char *usHore, const char *usDole, const char *czHore, const char *czDole,
+                  std::vector<int> kody)
+    {
+        Klavesa k;
+        k.USHore = U8(usHore);
+        k.USDole = U8(usDole);
+        k.CZHore = U8(czHore);
+        k.CZDole = U8(czDole);
+        k.Kody = kody;
+        return Pridej(1, k);
+    }
+    // A letter key; `ceske` is the Czech letter when the Czech layout puts
+    // another one here. Codes: the small letter, its capital, then `dalsi`.
+    Klavesa &Pismeno(char us, char ceske = 0, std::vector<int> dalsi = {})
+    {
+        char pismeno = ceske ? ceske : us;
+        Klavesa k;
+        k.Pismeno = QString(QChar(us));
+        if (ceske)
+            k.PismenoCZ = QString(QChar(ceske));
+        k.Kody = {pismeno - 'A' + 'a', pismeno};
+        k.Kody.insert(k.Kody.end(), dalsi.begin(), dalsi.end());
+        return Pridej(1, k);
+    }
+    void Preskoc(double sirka) { X += sirka; }
+
+private:
+    std::vector<Klavesa> &Klavesy;
+    int Cislo;
+    double X = 0;
+};
+
+std::vector<Klavesa> SestavKlavesy()
+{
+    std::vector<Klavesa> k;
+
+    Rada f(k, 0);
+    f.Popis(1, "Esc");
+    f.Preskoc(1);
+    for (int i = 1; i <= 12; ++i) {
+        f.Popis(1, QString("F%1").arg(i));
+        if (i % 4 == 0)
+            f.Preskoc(0.5);
+    }
+
+    // Czech layout: digits with Shift, + ě š č ř ž ý á í é without. Code 61 is
+    // the program's accent key (ť, ó), so it goes on the ´ˇ key that carries the
+    // US "="; the Czech "=" itself is on the key left of it.
+    Rada r1(k, 1);
+    r1.Znak("~", "`", "°", ";", {59, 176});
+    r1.Znak("!", "1", "1", "+", {49, 43});
+    r1.Znak("@", "2", "2", "ě", {50, 236, 204});
+    r1.Znak("#", "3", "3", "š", {51, 154, 138});
+    r1.Znak("$", "4", "4", "č", {52, 232, 200});
+    r1.Znak("%", "5", "5", "ř", {53, 248, 216});
+    r1.Znak("^", "6", "6", "ž", {54, 158, 142});
+    r1.Znak("&", "7", "7", "ý", {55, 253, 221});
+    r1.Znak("*", "8", "8", "á", {56, 225, 193});
+    r1.Znak("(", "9", "9", "í", {57, 237, 205});
+    r1.Znak(")", "0", "0", "é", {48, 233, 201});
+    r1.Znak("_", "-", "%", "=", {37});
+    r1.Znak("+", "=", "ˇ", "´", {61});
+    r1.Popis(2, "Backspace");
+
+    Rada r2(k, 2);
+    r2.Popis(1.5, "Tab", {9});
+    for (char c : {'Q', 'W', 'E', 'R', 'T'})
+        r2.Pismeno(c);
+    r2.Pismeno('Y', 'Z');
+    for (char c : {'U', 'I', 'O', 'P'})
+        r2.Pismeno(c);
+    r2.Znak("{", "[", "/", "ú", {250, 218, 47});
+    r2.Znak("}", "]", "(", ")", {41, 40});
+
+    Rada r3(k, 3);
+    r3.Popis(1.75, "Caps Lock");
+    r3.Pismeno('A');
+    r3.Pismeno('S');
+    r3.Pismeno('D', 0, {239, 207});   // ď, Ď: the caron, then d
+    r3.Pismeno('F').Vystupek = true;
+    r3.Pismeno('G');
+    r3.Pismeno('H');
+    r3.Pismeno('J').Vystupek = true;
+    r3.Pismeno('K');
+    r3.Pismeno('L');
+    r3.Znak(":", ";", "\"", "ů", {249, 217, 34});
+    r3.Znak("\"", "'", "!", "§", {167, 33});
+    r3.Znak("|", "\\", "'", "¨", {39, 168});
+
+    // ISO Enter over rows 2 and 3; its marker is the part that spans both rows.
+    Klavesa enter;
+    enter.Popis = "Enter";
+    enter.Kody = {10};
+    QRect horni = Obdelnik(2, 13.5, 1.5);
+    QRect dolni = Obdelnik(3, 13.75, 1.25);
+    enter.Casti = {horni, dolni.united(QRect(dolni.left(), horni.top(), 1, 1))};
+    enter.Znacka = enter.Casti[1];
+    k.push_back(enter);
+
+    Rada r4(k, 4);
+    r4.Popis(1.25, "Shift", {255});
+    r4.Znak("", "", "|", "\\", {92, 124});
+    r4.Pismeno('Z', 'Y');
+    for (char c : {'X', 'C', 'V', 'B'})
+        r4.Pismeno(c);
+    r4.Pismeno('N', 0, {242, 210});   // ň, Ň: the caron, then n
+    r4.Pismeno('M');
+    r4.Znak("<", ",", "?", ",", {44, 63});
+    r4.Znak(">", ".", ":", ".", {46, 58});
+    r4.Znak("?", "/", "_", "-", {45, 95});
+    r4.Popis(2.75, "Shift");
+
+    Rada r5(k, 5);
+    r5.Popis(1.25, "Ctrl");
+    r5.Popis(1.25, "Win");
+    r5.Popis(1.25, "Alt");
+    r5.Popis(6.25, "", {32});
+    r5.Popis(1.25, "AltGr");
+    r5.Popis(1.25, "Win");
+    r5.Popis(1.25, "Menu");
+    r5.Popis(1.25, "Ctrl");
+    return k;
+}
+
+QPainterPath Tvar(const std::vector<QRect> &casti, int vlevo, int nahore, int vpravo, int dole,
+                  qreal zaobleni)
+{
+    QPainterPath cesta;
+    for (const QRect &r : casti) {
+        QPainterPath p;
+        p.addRoundedRect(QRectF(r).adjusted(vlevo, nahore, -vpravo, -dole), zaobleni, zaobleni);
+        cesta = cesta.united(p);
+    }
+    return cesta;
+}
+
+QFont Pismo(int pixely, bool tucne = false)
+{
+    QFont f("Liberation Sans");
+    f.setPixelSize(pixely);
+    f.setBold(tucne);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    return f;
+}
+
+void KresliKlavesu(QPainter &p, const Klavesa &k)
+{
+    QPainterPath obrys = Tvar(k.Casti, 0, 0, 0, 0, 4);
+    p.fillPath(obrys.translated(0, 1.5), QColor(0x16, 0x17, 0x19));
+
+    QRectF mez = obrys.boundingRect();
+    QLinearGradient okraj(mez.topLeft(), mez.bottomLeft());
+    okraj.setColorAt(0, QColor(0xc4, 0xc4, 0xbf));
+    okraj.setColorAt(1, QColor(0x86, 0x86, 0x82));
+    p.fillPath(obrys, okraj);
+
+    QPainterPath plocha = Tvar(k.Casti, 2, 1, 2, 4, 3);
+    QLinearGradient svetlo(mez.topLeft(), mez.bottomLeft());
+    svetlo.setColorAt(0, QColor(0xfb, 0xfb, 0xf8));
+    svetlo.setColorAt(1, QColor(0xdc, 0xdc, 0xd7));
+    p.fillPath(plocha, svetlo);
+
+    // Legends go in the face of the part the key is known by.
+    QRect popisky = k.Znacka.adjusted(5, 3, -5, -6);
+    if (k.Casti.size() > 1)
+        popisky = k.Casti[0].adjusted(5, 3, -5, -6);
+
+    if (!k.Pismeno.isEmpty()) {
+        p.setFont(Pismo(14, true));
+        p.setPen(BarvaUS);
+        p.drawText(popisky, Qt::AlignLeft | Qt::AlignTop, k.Pismeno);
+        if (!k.PismenoCZ.isEmpty()) {
+            p.setPen(BarvaCZ);
+            p.drawText(popisky, Qt::AlignRight | Qt::AlignBottom, k.PismenoCZ);
+        }
+    } else if (!k.Popis.isEmpty()) {
+        p.setFont(Pismo(9));
+        p.setPen(BarvaUS);
+        QRect r = k.Casti.size() > 1 ? k.Casti[1].adjusted(5, 3, -5, -6) : popisky;
+        p.drawText(r, Qt::AlignLeft | Qt::AlignBottom, k.Popis);
+    } else {
+        p.setFont(Pismo(11));
+        p.setPen(BarvaUS);
+        p.drawText(popisky, Qt::AlignLeft | Qt::AlignTop, k.USHore);
+        p.drawText(popisky, Qt::AlignLeft | Qt::AlignBottom, k.USDole);
+        p.setPen(BarvaCZ);
+        p.setFont(Pismo(11, true));
+        p.drawText(popisky, Qt::AlignRight | Qt::AlignTop, k.CZHore);
+        p.drawText(popisky, Qt::AlignRight | Qt::AlignBottom, k.CZDole);
+    }
+
+    if (k.Vystupek) {
+        QRect r = k.Znacka;
+        int x = r.center().x();
+        int y = r.bottom() - 8;
+        p.setPen(QPen(QColor(0x70, 0x70, 0x6c), 1.5));
+        p.drawLine(QPointF(x - 4, y), QPointF(x + 4, y));
+    }
+}
+
+QImage Obrazek(const std::vector<Klavesa> &klavesy)
+{
+    QImage obr(Sirka, Vyska, QImage::Format_RGB32);
+    obr.setDotsPerMeterX(3780);
+    obr.setDotsPerMeterY(3780);
+    obr.fill(QColor(0xd4, 0xd0, 0xc8));
+
+    QPainter p(&obr);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    QLinearGradient skrin(0, 0, 0, Vyska);
+    skrin.setColorAt(0, QColor(0x4c, 0x4e, 0x52));
+    skrin.setColorAt(1, QColor(0x2a, 0x2c, 0x2f));
+    QPainterPath teleso;
+    teleso.addRoundedRect(QRectF(0.5, 0.5, Sirka - 1, Vyska - 1), 9, 9);
+    p.fillPath(teleso, skrin);
+    p.setPen(QPen(QColor(0x1c, 0x1d, 0x1f), 1));
+    p.drawPath(teleso);
+
+    for (const Klavesa &k : klavesy)
+        KresliKlavesu(p, k);
+    p.end();
+    return obr;
+}
+
+// Every character the program may ask for must have a key.
+bool ZkontrolujKody(const std::map<int, QRect> &mista)
+{
+    std::vector<int> nutne = {10, 32, 40, 41, 44, 45, 46, 61, 63, 255,
+                              236, 154, 232, 248, 158, 253, 225, 237, 233, 250, 249, 167};
+    for (int c = 'a'; c <= 'z'; ++c)
+        nutne.insert(nutne.end(), {c, c - 'a' + 'A'});
+    for (int c = '0'; c <= '9'; ++c)
+        nutne.push_back(c);
+    bool v_poradku = true;
+    for (int c : nutne)
+        if (!mista.count(c)) {
+            std::fprintf(stderr, "no key for code %d\n", c);
+            v_poradku = false;
+        }
+    return v_poradku;
+}
+
+bool ZapisRozlozeni(const QString &cesta, const std::map<int, QRect> &mista)
+{
+    QByteArray text;
+    for (const auto &[kod, r] : mista)
+        text += QByteArray::number(kod) + ' ' + QByteArray::number(r.x() + PosunX) + ' ' +
+                QByteArray::number(r.y() + PosunY) + ' ' + QByteArray::number(r.width()) + ' ' +
+                QByteArray::number(r.height()) + "\r\n";
+    QFile soubor(cesta);
+    return soubor.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           soubor.write(text) == text.size();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The same pixels wherever it runs: no display, no desktop font settings.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: gen_klavesnice <repository root>\n");
+        return 2;
+    }
+    QString koren = QString::fromLocal8Bit(argv[1]);
+
+    if (!QFont("Liberation Sans").exactMatch())
+        std::fprintf(stderr, "warning: Liberation Sans not found\n");
+
+    std::vector<Klavesa> klavesy = SestavKlavesy();
+    std::map<int, QRect> mista;
+    for (const Klavesa &k : klavesy)
+        for (int kod : k.Kody) {
+            if (mista.count(kod)) {
+                std::fprintf(stderr, "code %d on two keys\n", kod);
+                return 1;
+            }
+            mista[kod] = k.Znacka;
+        }
+    if (!ZkontrolujKody(mista))
+        return 1;
+
+    QImageWriter jpeg(koren + "/app/klavesnice.jpg", "jpeg");
+    jpeg.setQuality(90);
+    if (!jpeg.write(Obrazek(klavesy))) {
+        std::fprintf(stderr, "cannot write the picture: %s\n", qPrintable(jpeg.errorString()));
+        return 1;
+    }
+    if (!ZapisRozlozeni(koren + "/data/layout.key", mista)) {
+        std::fprintf(stderr, "cannot write data/layout.key\n");
+        return 1;
+    }
+    return 0;
+}
