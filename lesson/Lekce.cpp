@@ -1,1 +1,184 @@
-// placeholder
+#include "lesson/Lekce.h"
+
+#include "platform/Soubory.h"
+#include "platform/Zprava.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace {
+
+const char* const ChybaVelikosti = "Chyba pri zjištění velikosti souboru s lekcí.\n"
+                                   "Pravděpodobně neexistuje žádný další soubor s lekcí.";
+const char* const ChybaOtevreni = "Chyba pri otvirani souboru s lekci";
+const char* const ChybaFormatu = "Soubor s lekcí nemá správný formát.";
+const char* const Chyba = "Chyba";
+
+// The sections of a lesson file, each up to its closing marker.
+struct Sekce {
+    const char* zacatek;
+    const char* konec;
+};
+constexpr Sekce SekceZadani{"[ZADANI]", "[CAS]"};
+constexpr Sekce SekceInstrukce{"[INSTRUKCE]", "[ZADANI]"};
+constexpr Sekce SekceCas{"[CAS]", "[CHYBOVOST]"};
+constexpr Sekce SekceChybovost{"[CHYBOVOST]", "[KONEC]"};
+
+// The text from behind the first opening marker to the first closing marker
+// behind it, nothing trimmed. False when either marker is not there.
+bool NajdiSekci(std::string_view obsah, Sekce sekce, std::string_view& text) {
+    const std::string_view zacatek = sekce.zacatek;
+    const auto od = obsah.find(zacatek);
+    if (od == std::string_view::npos)
+        return false;
+    const auto textOd = od + zacatek.size();
+    const auto po = obsah.find(sekce.konec, textOd);
+    if (po == std::string_view::npos)
+        return false;
+    text = obsah.substr(textOd, po - textOd);
+    return true;
+}
+
+// Reads a number the way "%d" does: white space, an optional sign, digits.
+// Whatever follows is ignored. False (and cislo untouched) when there is no number.
+bool CtiCislo(std::string_view text, std::int32_t& cislo) {
+    constexpr std::string_view mezery = " \t\n\v\f\r";
+    std::size_t i = 0;
+    while (i < text.size() && mezery.find(text[i]) != std::string_view::npos)
+        ++i;
+    bool zaporne = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        zaporne = text[i++] == '-';
+    if (i >= text.size() || text[i] < '0' || text[i] > '9')
+        return false;
+    // Out-of-range numbers stop at the limits of the type.
+    const std::int64_t mez =
+        zaporne ? -static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::min())
+                : std::numeric_limits<std::int32_t>::max();
+    std::int64_t hodnota = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        hodnota = std::min(hodnota * 10 + (text[i] - '0'), mez);
+    cislo = static_cast<std::int32_t>(zaporne ? -hodnota : hodnota);
+    return true;
+}
+
+std::unique_ptr<char[]> Kopie(std::string_view text) {
+    auto kopie = std::make_unique<char[]>(text.size() + 1);
+    std::memcpy(kopie.get(), text.data(), text.size());
+    kopie[text.size()] = '\0';
+    return kopie;
+}
+
+// The file as the loader sees it: the size first, then the bytes up to the first NUL.
+enum class Cteni { Nacteno, ChybiVelikost, NelzeOtevrit };
+
+Cteni PrectiLekci(const char* jmeno, std::string& obsah) {
+    std::uint64_t velikost = 0;
+    if (!VelikostSouboru(jmeno, velikost))
+        return Cteni::ChybiVelikost;
+    std::FILE* soubor = OtevriSoubor(jmeno, "rb");
+    if (!soubor)
+        return Cteni::NelzeOtevrit;
+    obsah.assign(static_cast<std::size_t>(velikost), '\0');
+    obsah.resize(std::fread(obsah.data(), 1, obsah.size(), soubor));
+    std::fclose(soubor);
+    obsah.resize(std::strlen(obsah.c_str()));
+    return Cteni::Nacteno;
+}
+
+// Set while lesson 0 is being loaded in place of a missing file: if lesson 0 is
+// missing too, the load ends there instead of falling back again.
+bool NahradniNacteni = false;
+
+} // namespace
+
+CLekce::CLekce() {
+    JmenoSouboru(0);
+}
+
+CLekce::~CLekce() = default;
+
+bool CLekce::NactiLekci(const char* jmeno) {
+    if (!jmeno || std::strlen(jmeno) >= sizeof Soubor) {
+        Zprava(ChybaOtevreni, Chyba, Ikona::Chyba);
+        return false;
+    }
+
+    std::string obsah;
+    switch (PrectiLekci(jmeno, obsah)) {
+    case Cteni::Nacteno:
+        break;
+    case Cteni::NelzeOtevrit:
+        Zprava(ChybaOtevreni, Chyba, Ikona::Chyba);
+        return false;
+    case Cteni::ChybiVelikost: {
+        if (NahradniNacteni)
+            return false; // lesson 0 is missing as well; its message has been shown
+        Zprava(ChybaVelikosti, Chyba, Ikona::Chyba);
+        char puvodni[sizeof Soubor];
+        std::memcpy(puvodni, Soubor, sizeof Soubor);
+        JmenoSouboru(0);
+        bool nacteno;
+        {
+            struct Nahrada {
+                Nahrada() { NahradniNacteni = true; }
+                ~Nahrada() { NahradniNacteni = false; }
+            } nahrada;
+            nacteno = NactiLekci(Soubor);
+        }
+        if (!nacteno) // nothing loaded: the lesson keeps its name too
+            std::memcpy(Soubor, puvodni, sizeof Soubor);
+        return nacteno;
+    }
+    }
+
+    std::string_view zadani, instrukce, cas, chybovost;
+    if (!NajdiSekci(obsah, SekceZadani, zadani) || !NajdiSekci(obsah, SekceInstrukce, instrukce) ||
+        !NajdiSekci(obsah, SekceCas, cas) || !NajdiSekci(obsah, SekceChybovost, chybovost)) {
+        Zprava(ChybaFormatu, Chyba, Ikona::Chyba);
+        return false;
+    }
+
+    Zadani = Kopie(zadani);
+    Instrukce = Kopie(instrukce);
+    CtiCislo(cas, Cas);
+    if (Cas != -10)
+        Citac = Cas;
+    CtiCislo(chybovost, Chybovost);
+
+    if (jmeno != Soubor)
+        std::memmove(Soubor, jmeno, std::strlen(jmeno) + 1);
+    CisloZeJmena();
+    Probiha = false;
+    return true;
+}
+
+bool CLekce::Dalsi() {
+    char puvodni[sizeof Soubor];
+    std::memcpy(puvodni, Soubor, sizeof Soubor);
+    const std::int32_t predchozi = Cislo;
+    // Past the largest number the name wraps round rather than overflowing.
+    Cislo = static_cast<std::int32_t>(static_cast<std::uint32_t>(Cislo) + 1u);
+    JmenoSouboru(Cislo);
+    const bool nacteno = NactiLekci(Soubor);
+    if (!nacteno) {
+        Cislo = predchozi;
+        std::memcpy(Soubor, puvodni, sizeof Soubor); // the caption names the lesson still loaded
+    }
+    return nacteno;
+}
+
+void CLekce::JmenoSouboru(std::int32_t n) {
+    std::snprintf(Soubor, sizeof Soubor, "lekce%d.les", static_cast<int>(n));
+}
+
+void CLekce::CisloZeJmena() {
+    const char* znak = Soubor;
+    while (*znak && *znak != '-' && (*znak < '0' || *znak > '9'))
+        ++znak;
+    CtiCislo(znak, Cislo);
+}
