@@ -1,1 +1,28 @@
-int main() { return 0; }
+// Klavko: the program entry.
+#include "app/Klavko_unit1.h"
+#include "lesson/Hodnoceni_unit4.h"
+#include "platform/qt/Aplikace.h"
+
+#include <exception>
+#include <memory>
+
+int main(int argc, char** argv) {
+    TAplikace aplikace(argc, argv);
+    NastavZpravyQt();
+    try {
+        // The forms, the main window first; its constructor sets KlavkoForm itself,
+        // since the profile dialogs need it while it is being built.
+        auto hlavni = std::make_unique<TKlavkoForm>();
+        if (UkonceniPozadano())
+            return 0;
+        auto hodnoceni = std::make_unique<THodnoceniForm>();
+        HodnoceniForm = hodnoceni.get();
+        hlavni->show();
+        return aplikace.exec();
+    } catch (const std::exception& vyjimka) {
+        UkazVyjimku(vyjimka.what());
+    } catch (...) {
+        UkazVyjimku("Neznámá chyba.");
+    }
+    return 0;
+}

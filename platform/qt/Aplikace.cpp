@@ -7,8 +7,40 @@
 #include <QClipboard>
 #include <QMessageBox>
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <clocale>
+#include <exception>
+
 namespace {
 bool ukonceni = false;
+}
+
+TAplikace::TAplikace(int& argc, char** argv) : QApplication(argc, argv) {
+    // Numbers are shown with a decimal point ("3.85% chyb"), whatever the language.
+    std::setlocale(LC_NUMERIC, "C");
+    // Qt's own dialogs and buttons speak Czech too.
+    auto* preklad = new QTranslator(this);
+    if (preklad->load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(preklad);
+}
+
+bool TAplikace::notify(QObject* prijemce, QEvent* udalost) {
+    try {
+        return QApplication::notify(prijemce, udalost);
+    } catch (const std::exception& vyjimka) {
+        UkazVyjimku(vyjimka.what());
+    } catch (...) {
+        UkazVyjimku("Neznámá chyba.");
+    }
+    return false;
+}
+
+void UkazVyjimku(const char* popis) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Klavko"), QString::fromLocal8Bit(popis),
+                    QMessageBox::Ok);
+    box.exec();
 }
 
 void NastavZpravyQt() {

@@ -2,6 +2,19 @@
 // the clipboard, the key sounds.
 #pragma once
 
+#include <QApplication>
+
+// The application object. An exception that reaches its event loop is shown in
+// a message box, and the program goes on.
+class TAplikace : public QApplication {
+public:
+    TAplikace(int& argc, char** argv);
+    bool notify(QObject* prijemce, QEvent* udalost) override;
+};
+
+// The standard box for an exception that nothing else has handled.
+void UkazVyjimku(const char* popis);
+
 // Shows the program's messages in Qt's message boxes.
 void NastavZpravyQt();
 

@@ -13,11 +13,12 @@ bool Je(const Klavesa& k, int left, int top, int width, int height) {
 } // namespace
 
 TEST_F(KlavesniceTest, EntriesAreReadWhateverSeparatesThem) {
-    Zapis("../layout.key", "65 10 20 30 40\r\n\r\n97\t1 2\t3 4\n  -3 5 6 7 8 \n65 11 21 31 41");
+    Zapis("../layout.key", "65 10 20 30 40\r\n\r\n97\t1 2\t3 4\n  66 -3 +5 7 8 \n65 11 21 31 41");
     CKlavesnice k;
     EXPECT_TRUE(zpravy.empty());
     EXPECT_TRUE(Je(k.Klavesy[65], 11, 21, 31, 41)); // the later entry wins
     EXPECT_TRUE(Je(k.Klavesy[97], 1, 2, 3, 4));
+    EXPECT_TRUE(Je(k.Klavesy[66], -3, 5, 7, 8));
     EXPECT_TRUE(Je(k.Klavesy[255], 0, 0, 0, 0)); // entries not in the file stay zero
 }
 

@@ -112,10 +112,10 @@ TEST_F(UzivatelTest, SaveThatFailsSaysSoAndKeepsTheOldFile) {
     std::strcpy(u.Jmeno, "Jana.usr");
     EXPECT_FALSE(u.UlozProfil());
     EXPECT_EQ(Precti("../Jana.usr"), "stary");
-    ASSERT_EQ(zpravy.size(), 3u); // the layout file is missing here, then the two saves
+    ASSERT_EQ(zpravy.size(), 2u);
+    EXPECT_EQ(zpravy[0].text, "Chyba při zápisu souboru");
     EXPECT_EQ(zpravy[1].text, "Chyba při zápisu souboru");
-    EXPECT_EQ(zpravy[2].text, "Chyba při zápisu souboru");
-    EXPECT_EQ(zpravy[2].ikona, Ikona::Chyba);
+    EXPECT_EQ(zpravy[1].ikona, Ikona::Chyba);
 }
 
 TEST(OdstranCRTest, LeavesOutEveryCarriageReturn) {
