@@ -1,5 +1,118 @@
 #include "lesson/Hodnoceni_unit4.h"
 
+#include "app/Klavko_unit1.h"
+#include "app/Ovladace.h"
+#include "platform/qt/Text.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include <charconv>
+
 THodnoceniForm* HodnoceniForm = nullptr;
 
-THodnoceniForm::THodnoceniForm(QWidget* vlastnik) : QDialog(vlastnik) {}
+namespace {
+
+// Two decimals with a point, whatever the locale.
+std::string DveDesetinna(double cislo) {
+    char text[64];
+    auto [konec, chyba] =
+        std::to_chars(text, text + sizeof text, cislo, std::chars_format::fixed, 2);
+    return chyba == std::errc() ? std::string(text, konec) : std::string();
+}
+
+QLabel* Popisek(QWidget* rodic, const char* text, int x, int y) {
+    auto* l = new QLabel(Text(text), rodic);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QPushButton* Tlacitko(QWidget* rodic, const char* text, int x, int y) {
+    auto* b = new QPushButton(Text(text), rodic);
+    b->setGeometry(x, y, 113, 33);
+    b->setAutoDefault(false); // neither button answers Enter
+    b->setDefault(false);
+    return b;
+}
+
+} // namespace
+
+VysledekHodnoceni Zhodnot(std::size_t delka, std::int32_t cas, std::int32_t citac,
+                          std::int32_t chybovost, float aktualniChybovost) {
+    VysledekHodnoceni v{{}, {}, true};
+
+    // The seconds of the exercise: those used of the limit, or those counted up.
+    float t = cas != -10 ? static_cast<float>(static_cast<std::int64_t>(cas) - citac)
+                         : static_cast<float>(citac);
+    if (t == 0)
+        t = 1;
+
+    if (static_cast<double>(cas) == static_cast<double>(t)) { // the whole limit was used
+        v.Rychlost = "Nebyl splněn časový limit!";
+        v.DalsiLekce = false;
+    } else {
+        v.Rychlost = DveDesetinna(static_cast<double>(delka) / static_cast<double>(t) * 60.0) +
+                     " znaků za minutu";
+    }
+
+    // Strictly below the limit; reaching it is a miss.
+    if (static_cast<double>(chybovost) > static_cast<double>(aktualniChybovost)) {
+        v.Chyby = DveDesetinna(static_cast<double>(aktualniChybovost)) + "%";
+    } else {
+        v.Chyby = "Nebyl splněn limit chybovosti!";
+        v.DalsiLekce = false;
+    }
+    return v;
+}
+
+THodnoceniForm::THodnoceniForm(QWidget* vlastnik)
+    : QDialog(vlastnik, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle(Text("Hodnocení"));
+    setFont(PismoFormulare());
+    setFixedSize(291, 115);
+    move(357, 102);
+
+    GroupBox1 = new QGroupBox(Text("Výsledky"), this);
+    GroupBox1->setGeometry(8, 8, 273, 97);
+    Label1 = Popisek(GroupBox1, "procento chyb:", 16, 56);
+    Label2 = Popisek(GroupBox1, "Rychlost:", 16, 72);
+    LabelChyby = Popisek(GroupBox1, "LabelChyby", 104, 56);
+    LabelRychlost = Popisek(GroupBox1, "LabelRychlost", 104, 72);
+    Button1 = Tlacitko(GroupBox1, "Další lekci", 16, 16);
+    Button2 = Tlacitko(GroupBox1, "Opakovat lekci znovu", 144, 16);
+    setTabOrder(Button1, Button2);
+
+    connect(Button1, &QPushButton::clicked, this, &THodnoceniForm::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &THodnoceniForm::Button2Click);
+}
+
+void THodnoceniForm::FormShow() {
+    const CUzivatel& uzivatel = *KlavkoForm->Uzivatel;
+    const CLekce& lekce = *uzivatel.Lekce;
+    const VysledekHodnoceni v =
+        Zhodnot(KlavkoForm->TextBoxu(KlavkoForm->NapsanoEdit).size(), lekce.Cas, lekce.Citac,
+                lekce.Chybovost, uzivatel.AktualniChybovost);
+    LabelRychlost->setText(Text(v.Rychlost));
+    LabelRychlost->adjustSize();
+    LabelChyby->setText(Text(v.Chyby));
+    LabelChyby->adjustSize();
+    Button1->setEnabled(v.DalsiLekce);
+}
+
+void THodnoceniForm::Button1Click() {
+    KlavkoForm->Uzivatel->Lekce->Dalsi(); // a missing lesson falls back to lesson 0 by itself
+    close();
+}
+
+void THodnoceniForm::Button2Click() {
+    close();
+}
+
+void THodnoceniForm::showEvent(QShowEvent* udalost) {
+    if (!udalost->spontaneous())
+        FormShow();
+    QDialog::showEvent(udalost);
+}

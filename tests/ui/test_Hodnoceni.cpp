@@ -1,0 +1,214 @@
+// The evaluation after an exercise, driven through the real main window and dialog.
+#include "app/Klavko_unit1.h"
+#include "app/Ovladace.h"
+#include "fixtures/Lekce.h"
+#include "fixtures/OknaKurz.h"
+#include "lesson/Hodnoceni_unit4.h"
+#include "platform/qt/Text.h"
+#include "profile/Profil_unit2.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTest>
+#include <QTextEdit>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+const char* const kVelikost = "Chyba pri zjištění velikosti souboru s lekcí.\nPravděpodobně "
+                              "neexistuje žádný další soubor s lekcí.";
+
+// A profile file with no errors counted, sounds on, the normal font and the given lesson.
+std::string Profil(const std::string& lekce) {
+    std::string obsah;
+    for (int i = 0; i < 256; ++i)
+        obsah += "0\r\n";
+    return obsah + "1\r\n-15\r\n" + lekce + "\r\n";
+}
+
+// What the learner sees in the dialog.
+struct Videno {
+    std::string rychlost, chyby;
+    bool dalsi = false, opakovat = false;
+};
+
+std::string Cp(const QString& text) {
+    std::string cp1250;
+    Cp1250(text, cp1250);
+    return cp1250;
+}
+
+class HodnoceniTest : public OknaKurz {
+protected:
+    // Three lessons; Jana is on lesson 1, chosen in the profile selection.
+    void SetUp() override {
+        OknaKurz::SetUp();
+        Zapis("lekce0.les", SouborLekce("Nula", "nula", -10, 100));
+        Zapis("lekce1.les", SouborLekce("Jedna", "xy", -10, 50));
+        Zapis("lekce2.les", SouborLekce("Dva", "dva", 60, 5));
+        Zapis("../Jana.usr", Profil("lekce1.les"));
+        PriDialozich({[](QWidget* d) {
+            auto* vyber = qobject_cast<TUzivatelForm*>(d);
+            ASSERT_NE(vyber, nullptr);
+            const auto jana =
+                vyber->SeznamUzivatelu->findItems(QStringLiteral("Jana.usr"), Qt::MatchExactly);
+            ASSERT_EQ(jana.size(), 1);
+            vyber->SeznamUzivatelu->setCurrentItem(jana.front());
+            vyber->Vybrat->click();
+        }});
+        std::filesystem::current_path(koren); // the program starts above les/
+        okno = std::make_unique<TKlavkoForm>();
+        ASSERT_STREQ(Lekce().Soubor, "lekce1.les");
+        okno->show();
+        zpravy.clear();
+    }
+
+    void TearDown() override {
+        okno.reset();
+        OknaKurz::TearDown();
+    }
+
+    CLekce& Lekce() { return *okno->Uzivatel->Lekce; }
+
+    // Arms the answer to the next evaluation: read it, then close it with `zavri`.
+    std::shared_ptr<Videno> PriHodnoceni(std::function<void(THodnoceniForm*)> zavri) {
+        auto videno = std::make_shared<Videno>();
+        PriDialozich({[videno, zavri](QWidget* d) {
+            auto* h = qobject_cast<THodnoceniForm*>(d);
+            ASSERT_NE(h, nullptr);
+            *videno = {Cp(h->LabelRychlost->text()), Cp(h->LabelChyby->text()),
+                       h->Button1->isEnabled(), h->Button2->isEnabled()};
+            zavri(h);
+        }});
+        return videno;
+    }
+
+    // The typed box as an exercise leaves it, without running the typing check.
+    void Napsano(const QString& text) {
+        QSignalBlocker ticho(okno->NapsanoEdit);
+        okno->NapsanoEdit->setPlainText(text);
+    }
+
+    // The learner starts the exercise and types it to its end.
+    void Opis(const char* text) {
+        okno->Start->click();
+        QTest::keyClicks(okno->NapsanoEdit, QString::fromLatin1(text));
+    }
+
+    std::unique_ptr<TKlavkoForm> okno;
+};
+
+const auto kDalsi = [](THodnoceniForm* h) { h->Button1->click(); };
+const auto kOpakovat = [](THodnoceniForm* h) { h->Button2->click(); };
+
+} // namespace
+
+TEST_F(HodnoceniTest, VerdictsAndButtons) {
+    const char* casMinul = "Nebyl splněn časový limit!";
+    const char* chybyMinuly = "Nebyl splněn limit chybovosti!";
+    struct Pripad {
+        const char* popis;
+        QString napsano;
+        int cas, citac, chybovost;
+        float chybovostCviceni;
+        const char* rychlost;
+        const char* chyby;
+        bool dalsi;
+    } pripady[] = {
+        {"typed to the end with time left", QString(150, 'a'), 60, 30, 5, 2.0f,
+         "300.00 znaků za minutu", "2.00%", true},
+        {"time ran out", QString(40, 'a'), 60, 0, 5, 3.75f, casMinul, "3.75%", false},
+        {"no limit, 45 s counted", QString(90, 'a'), -10, 45, 100, 0.0f, "120.00 znaků za minutu",
+         "0.00%", true},
+        {"no limit, before the first tick", QString(12, 'a'), -10, 0, 100, 0.0f,
+         "720.00 znaků za minutu", "0.00%", true},
+        {"1 s limit, before the first tick", QString(3, 'a'), 1, 1, 5, 0.0f, casMinul, "0.00%",
+         false},
+        {"percentage exactly at the limit", QString(20, 'a'), 60, 30, 5, 5.0f,
+         "40.00 znaků za minutu", chybyMinuly, false},
+        {"error limit exceeded mid-way", QString(5, 'a'), 60, 50, 5, 10.0f, "30.00 znaků za minutu",
+         chybyMinuly, false},
+        {"both limits missed", QString(10, 'a'), 60, 0, 5, 5.0f, casMinul, chybyMinuly, false},
+        {"limit 0 without any error", QString(10, 'a'), -10, 10, 0, 0.0f, "60.00 znaků za minutu",
+         chybyMinuly, false},
+        {"a third, rounded", QString(7, 'a'), -10, 3, 50, 100.0f / 3.0f, "140.00 znaků za minutu",
+         "33.33%", true},
+        {"a line break counts CR and LF", QStringLiteral("ab\ncd"), -10, 6, 100, 0.0f,
+         "60.00 znaků za minutu", "0.00%", true},
+        {"a Czech letter is one character", QStringLiteral("\u017E\u00E1k"), -10, 3, 100, 0.0f,
+         "60.00 znaků za minutu", "0.00%", true},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        Lekce().Cas = p.cas;
+        Lekce().Citac = p.citac;
+        Lekce().Chybovost = p.chybovost;
+        okno->Uzivatel->AktualniChybovost = p.chybovostCviceni;
+        Napsano(p.napsano);
+        const auto videno = PriHodnoceni(kOpakovat);
+        okno->Uzivatel->ZobrazHodnoceni();
+        EXPECT_EQ(videno->rychlost, p.rychlost);
+        EXPECT_EQ(videno->chyby, p.chyby);
+        EXPECT_EQ(videno->dalsi, p.dalsi);
+        EXPECT_TRUE(videno->opakovat);
+    }
+    EXPECT_STREQ(Lekce().Soubor, "lekce1.les");
+    EXPECT_TRUE(zpravy.empty());
+}
+
+TEST_F(HodnoceniTest, NextLessonThenPastTheLastOne) {
+    // Lesson 1 typed right to its end: the next lesson is shown.
+    const auto prvni = PriHodnoceni(kDalsi);
+    Opis("xy");
+    EXPECT_TRUE(prvni->dalsi);
+    EXPECT_EQ(okno->windowTitle(), QStringLiteral("Klavko - lekce2.les"));
+    EXPECT_EQ(okno->ZadaniEdit->toPlainText(), QStringLiteral("dva"));
+    EXPECT_EQ(Lekce().Cislo, 2);
+    ASSERT_EQ(zpravy.size(), 1u);
+    EXPECT_EQ(zpravy[0].text, "Dva");
+    // The profile keeps the lesson that was practised until the next save.
+    EXPECT_EQ(Precti("../Jana.usr"), Profil("lekce1.les"));
+
+    // Lesson 2 is the last: past it the course starts again from lesson 0.
+    zpravy.clear();
+    const auto druhy = PriHodnoceni(kDalsi);
+    Opis("dva");
+    EXPECT_TRUE(druhy->dalsi);
+    ASSERT_EQ(zpravy.size(), 2u);
+    EXPECT_EQ(zpravy[0].text, kVelikost);
+    EXPECT_EQ(zpravy[0].titulek, "Chyba");
+    EXPECT_EQ(zpravy[1].text, "Nula");
+    EXPECT_EQ(okno->windowTitle(), QStringLiteral("Klavko - lekce0.les"));
+    EXPECT_EQ(okno->ZadaniEdit->toPlainText(), QStringLiteral("nula"));
+    EXPECT_EQ(Lekce().Cislo, 0);
+    EXPECT_EQ(Precti("../Jana.usr"), Profil("lekce2.les"));
+}
+
+TEST_F(HodnoceniTest, EveryOtherCloseRepeatsTheLesson) {
+    struct Zpusob {
+        const char* popis;
+        std::function<void(THodnoceniForm*)> zavri;
+    } zpusoby[] = {
+        {"Opakovat lekci znovu", kOpakovat},
+        {"Escape", [](THodnoceniForm* h) { QTest::keyClick(h, Qt::Key_Escape); }},
+        {"the window manager", [](THodnoceniForm* h) { h->close(); }},
+    };
+    for (const Zpusob& z : zpusoby) {
+        SCOPED_TRACE(z.popis);
+        const auto videno = PriHodnoceni(z.zavri);
+        Opis("xy");
+        EXPECT_TRUE(videno->dalsi); // the next lesson was offered, and not taken
+        EXPECT_EQ(okno->windowTitle(), QStringLiteral("Klavko - lekce1.les"));
+        EXPECT_EQ(Lekce().Cislo, 1);
+        EXPECT_TRUE(okno->NapsanoEdit->toPlainText().isEmpty());
+        EXPECT_EQ(okno->Start->text(), QStringLiteral("Start"));
+    }
+    EXPECT_EQ(zpravy.size(), 3u); // the instructions of lesson 1 after each exercise
+    for (const auto& z : zpravy)
+        EXPECT_EQ(z.text, "Jedna");
+}
