@@ -2,15 +2,58 @@
 #include "profile/Uzivatel.h"
 
 #include "lesson/Hodnoceni_unit4.h"
+#include "platform/Soubory.h"
+#include "platform/Zprava.h"
+#include "platform/qt/Aplikace.h"
+#include "platform/qt/Text.h"
+#include "profile/Jmeno_unit3.h"
+#include "profile/Profil_unit2.h"
 
+#include <QListWidget>
+
+#include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 void CUzivatel::NactiProfil() {
-    // TODO: the selection and name dialogs.
-    NactiSoubor();
+    const std::vector<std::string> profily = SeznamProfilu();
+    if (profily.empty()) {
+        Zprava("Ještě neexistuje žádný uživatel\nZadejte jméno uživatele bez mezer", "Zpráva",
+               Ikona::Informace);
+        ZadejJmeno();
+        Lekce->NactiLekci(Lekce->Soubor);
+        if (!Jmeno[0])
+            UkonciAplikaci(); // the first user was not named
+        return;
+    }
+
+    char aktivni[sizeof Jmeno];
+    std::memcpy(aktivni, Jmeno, sizeof Jmeno);
+    {
+        auto dialog = std::make_unique<TUzivatelForm>(nullptr);
+        UzivatelDlg = dialog.get();
+        for (const std::string& profil : profily)
+            dialog->SeznamUzivatelu->addItem(Text(profil));
+        dialog->exec();
+        UzivatelDlg = nullptr;
+    }
+    if (!Jmeno[0])
+        return; // closed without a user: the program ends
+    if (!NactiSoubor() && aktivni[0])
+        std::memcpy(Jmeno, aktivni, sizeof Jmeno); // the active user stays
 }
 
-void CUzivatel::ZadejJmeno() {}
+void CUzivatel::ZadejJmeno() {
+    {
+        auto dialog = std::make_unique<TJmenoForm>(nullptr);
+        JmenoDlg = dialog.get();
+        dialog->exec();
+        JmenoDlg = nullptr;
+    }
+    if (Jmeno[0])
+        UlozProfil();
+}
 
 void CUzivatel::ZobrazHodnoceni() {
     auto dialog = std::make_unique<THodnoceniForm>(nullptr);

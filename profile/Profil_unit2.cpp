@@ -1,0 +1,96 @@
+#include "profile/Profil_unit2.h"
+
+#include "app/Klavko_unit1.h"
+#include "platform/Zprava.h"
+#include "platform/qt/Aplikace.h"
+#include "platform/qt/Text.h"
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <string>
+
+TUzivatelForm* UzivatelForm = nullptr;
+
+namespace {
+
+// The list's rows are 13 pixels high.
+class RadekSeznamu : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& volby, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(volby, index).width(), 13};
+    }
+};
+
+} // namespace
+
+TUzivatelForm::TUzivatelForm(QWidget* vlastnik) : QDialog(vlastnik) {
+    setWindowTitle(QStringLiteral("Uzivatel"));
+    setFont(PismoFormulare());
+    GroupBox1 = new QGroupBox(Text("Vyberte uživatele"), this);
+    SeznamUzivatelu = new QListWidget(GroupBox1);
+    Vybrat = new QPushButton(Text("Vybrat"), GroupBox1);
+    NovyUzivatel = new QPushButton(Text("Nový uživatel"), GroupBox1);
+
+    move(306, 105);         // design position
+    setFixedSize(332, 187); // client area, dialog border
+    // clang-format off
+    //                            x    y  width height
+    GroupBox1->setGeometry(       8,   8,  321,  177);
+    SeznamUzivatelu->setGeometry( 8,  16,  225,  153);
+    Vybrat->setGeometry(        240,  16,   73,   25);
+    NovyUzivatel->setGeometry(  240,  48,   73,   25);
+    // clang-format on
+
+    SeznamUzivatelu->setSelectionMode(QAbstractItemView::SingleSelection);
+    SeznamUzivatelu->setItemDelegate(new RadekSeznamu(SeznamUzivatelu));
+    for (QPushButton* tlacitko : {Vybrat, NovyUzivatel})
+        tlacitko->setAutoDefault(false); // Enter chooses nothing
+    setTabOrder(SeznamUzivatelu, Vybrat);
+    setTabOrder(Vybrat, NovyUzivatel);
+
+    connect(Vybrat, &QPushButton::clicked, this, &TUzivatelForm::VybratClick);
+    connect(NovyUzivatel, &QPushButton::clicked, this, &TUzivatelForm::NovyUzivatelClick);
+}
+
+void TUzivatelForm::VybratClick() {
+    const QList<QListWidgetItem*> vybrane = SeznamUzivatelu->selectedItems();
+    if (vybrane.isEmpty()) {
+        Zprava("Musí být vybrán profil", "Pozor", Ikona::Informace);
+        return;
+    }
+    // The list holds only names that Windows-1250 can hold.
+    std::string jmeno;
+    Cp1250(vybrane.front()->text(), jmeno);
+    CUzivatel& uzivatel = *KlavkoForm->Uzivatel;
+    std::snprintf(uzivatel.Jmeno, sizeof uzivatel.Jmeno, "%s", jmeno.c_str());
+    accept();
+}
+
+void TUzivatelForm::NovyUzivatelClick() {
+    CUzivatel& uzivatel = *KlavkoForm->Uzivatel;
+    uzivatel.ZadejJmeno();
+    if (!uzivatel.Jmeno[0])
+        return; // "Storno": the choice goes on
+    // A fresh start at lesson 0; the sounds and font size stay as they are.
+    uzivatel.Lekce->JmenoSouboru(0);
+    std::fill(std::begin(uzivatel.ChybyZnaku), std::end(uzivatel.ChybyZnaku), 0);
+    uzivatel.UlozProfil();
+    accept();
+}
+
+void TUzivatelForm::FormClose() {
+    if (!KlavkoForm->Uzivatel->Jmeno[0])
+        UkonciAplikaci(); // closed without a user
+}
+
+void TUzivatelForm::done(int vysledek) {
+    FormClose();
+    QDialog::done(vysledek);
+}

@@ -1,0 +1,29 @@
+// The profile selection: the existing profiles, "Vybrat" and "Nový uživatel".
+#pragma once
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+
+class TUzivatelForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TUzivatelForm(QWidget* vlastnik = nullptr);
+
+    // Event handlers.
+    void VybratClick();
+    void NovyUzivatelClick();
+    // Runs once on every close, whatever closed the dialog.
+    void FormClose();
+
+    // Every way of closing a dialog ends here (buttons, close box, Escape).
+    void done(int vysledek) override;
+
+    QGroupBox* GroupBox1;
+    QListWidget* SeznamUzivatelu;
+    QPushButton* Vybrat;
+    QPushButton* NovyUzivatel;
+};
+
+extern TUzivatelForm* UzivatelForm;

@@ -1,0 +1,410 @@
+// The profile dialogs driven as the learner does: the first user, choosing a
+// profile, a new user, refused names and every way of closing.
+#include "app/Klavko_unit1.h"
+#include "fixtures/Lekce.h"
+#include "fixtures/OknaKurz.h"
+#include "platform/qt/Aplikace.h"
+#include "platform/qt/Text.h"
+#include "profile/Jmeno_unit3.h"
+#include "profile/Profil_unit2.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+using Akce = std::function<void(QWidget*)>;
+
+// A profile file as the program writes it.
+std::string Profil(int zvuky, int vyska, const std::string& lekce, std::map<int, int> chyby = {}) {
+    std::string obsah;
+    for (int i = 0; i < 256; ++i)
+        obsah += std::to_string(chyby[i]) + "\r\n";
+    return obsah + std::to_string(zvuky) + "\r\n" + std::to_string(vyska) + "\r\n" + lekce + "\r\n";
+}
+
+const std::string kJana = Profil(0, -17, "lekce3.les", {{'a', 5}, {0x9A, 2}}); // 0x9A: š
+
+CUzivatel& Uzivatel() {
+    return *KlavkoForm->Uzivatel;
+}
+
+// The dialog the action expects; an unexpected one is closed so the test goes on.
+template <typename T> T* Dialog(QWidget* w) {
+    T* d = qobject_cast<T*>(w);
+    if (!d) {
+        ADD_FAILURE() << "unexpected dialog " << w->metaObject()->className();
+        w->close();
+    }
+    return d;
+}
+
+void KlikniNaPolozku(TUzivatelForm* d, const char* jmeno) {
+    const QList<QListWidgetItem*> nalez =
+        d->SeznamUzivatelu->findItems(Text(jmeno), Qt::MatchExactly);
+    ASSERT_EQ(nalez.size(), 1) << jmeno;
+    QTest::mouseClick(d->SeznamUzivatelu->viewport(), Qt::LeftButton, {},
+                      d->SeznamUzivatelu->visualItemRect(nalez.front()).center());
+}
+
+Akce Vyber(const char* jmeno) {
+    return [jmeno](QWidget* w) {
+        if (auto* d = Dialog<TUzivatelForm>(w)) {
+            KlikniNaPolozku(d, jmeno);
+            d->Vybrat->click();
+        }
+    };
+}
+
+Akce NovyUzivatel() {
+    return [](QWidget* w) {
+        if (auto* d = Dialog<TUzivatelForm>(w))
+            d->NovyUzivatel->click();
+    };
+}
+
+Akce Napis(const QString& jmeno) {
+    return [jmeno](QWidget* w) {
+        if (auto* d = Dialog<TJmenoForm>(w)) {
+            d->Edit1->setText(jmeno);
+            d->OkJmeno->click();
+        }
+    };
+}
+
+// The ways a dialog can be left other than by its buttons.
+Akce ZaviraciPole() {
+    return [](QWidget* w) { w->close(); };
+}
+Akce Escape() {
+    return [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); };
+}
+Akce StornoJmena() {
+    return [](QWidget* w) {
+        if (auto* d = Dialog<TJmenoForm>(w))
+            d->StornoJmeno->click();
+    };
+}
+
+class ProfilTest : public OknaKurz {
+protected:
+    void SetUp() override {
+        OknaKurz::SetUp();
+        Zapis("../layout.key", "97 10 20 30 40\r\n");
+        Zapis("lekce0.les", SouborLekce("Instrukce 0", "zadani nula", -10, 100));
+        Zapis("lekce3.les", SouborLekce("Instrukce 3", "zadani tri", 60, 5));
+    }
+
+    void TearDown() override {
+        okno.reset();
+        OknaKurz::TearDown();
+    }
+
+    // Starts the program from the course root; the window enters les/ itself.
+    void Spust() {
+        okno.reset();
+        std::filesystem::current_path(koren);
+        okno = std::make_unique<TKlavkoForm>();
+    }
+
+    // Files named in Windows-1250, as the program names them; the disk holds UTF-8.
+    std::string PrectiProfil(const char* cesta) { return Precti(Text(cesta).toStdString()); }
+    bool Existuje(const char* cesta) { return std::filesystem::exists(Text(cesta).toStdString()); }
+
+    std::unique_ptr<TKlavkoForm> okno;
+};
+
+TEST_F(ProfilTest, PrvniSpusteniZalozeniUzivatele) {
+    bool dialogBezVlastnika = false;
+    PriDialozich({[&](QWidget* w) {
+        if (auto* d = Dialog<TJmenoForm>(w)) {
+            dialogBezVlastnika = d->parentWidget() == nullptr && Uzivatel().JmenoDlg == d;
+            Napis("Jana")(w);
+        }
+    }});
+    Spust();
+
+    ASSERT_FALSE(zpravy.empty());
+    EXPECT_EQ(zpravy[0].text, "Ještě neexistuje žádný uživatel\nZadejte jméno uživatele bez mezer");
+    EXPECT_EQ(zpravy[0].titulek, "Zpráva");
+    EXPECT_EQ(zpravy[0].ikona, Ikona::Informace);
+    EXPECT_TRUE(dialogBezVlastnika);
+    EXPECT_EQ(Uzivatel().JmenoDlg, nullptr);
+    EXPECT_STREQ(Uzivatel().Jmeno, "Jana.usr");
+    EXPECT_EQ(Precti("../Jana.usr"), Profil(1, -15, "lekce0.les"));
+    EXPECT_STREQ(Uzivatel().Lekce->Zadani.get(), "zadani nula");
+    EXPECT_FALSE(UkonceniPozadano());
+}
+
+TEST_F(ProfilTest, PrvniSpusteniBezJmenaKonciProgram) {
+    const std::pair<const char*, Akce> zpusoby[] = {
+        {"Storno", StornoJmena()}, {"Escape", Escape()}, {"close", ZaviraciPole()}};
+    for (const auto& [nazev, zpusob] : zpusoby) {
+        SCOPED_TRACE(nazev);
+        PriDialozich({zpusob});
+        Spust();
+        EXPECT_TRUE(UkonceniPozadano());
+        EXPECT_STREQ(Uzivatel().Jmeno, "");
+        for (const auto& polozka : std::filesystem::directory_iterator(koren))
+            EXPECT_NE(polozka.path().extension(), ".usr") << polozka.path();
+        ZrusUkonceni();
+    }
+}
+
+TEST_F(ProfilTest, SeznamSerazenyAVybratJenSVyberem) {
+    Zapis("../b.usr", kJana);
+    Zapis("../A.usr", Profil(1, -15, "lekce0.les"));
+    Zapis("../c.usr", Profil(1, -15, "lekce0.les"));
+    QStringList polozky;
+    bool vybranoNaZacatku = true, otevrenoPoChybe = false;
+    PriDialozich({[&](QWidget* w) {
+        auto* d = Dialog<TUzivatelForm>(w);
+        if (!d)
+            return;
+        for (int i = 0; i < d->SeznamUzivatelu->count(); ++i)
+            polozky << d->SeznamUzivatelu->item(i)->text();
+        vybranoNaZacatku = !d->SeznamUzivatelu->selectedItems().isEmpty();
+        d->Vybrat->click();
+        otevrenoPoChybe = d->isVisible() && Uzivatel().UzivatelDlg == d;
+        Vyber("b.usr")(w);
+    }});
+    Spust();
+
+    EXPECT_EQ(polozky, QStringList({"A.usr", "b.usr", "c.usr"}));
+    EXPECT_FALSE(vybranoNaZacatku);
+    EXPECT_TRUE(otevrenoPoChybe);
+    ASSERT_FALSE(zpravy.empty());
+    EXPECT_EQ(zpravy[0].text, "Musí být vybrán profil");
+    EXPECT_EQ(zpravy[0].titulek, "Pozor");
+    EXPECT_EQ(zpravy[0].ikona, Ikona::Informace);
+
+    CUzivatel& u = Uzivatel();
+    EXPECT_EQ(u.UzivatelDlg, nullptr);
+    EXPECT_STREQ(u.Jmeno, "b.usr");
+    EXPECT_EQ(u.ChybyZnaku['a'], 5);
+    EXPECT_EQ(u.ChybyZnaku[0x9A], 2);
+    EXPECT_EQ(u.Zvuky, 0);
+    EXPECT_EQ(u.VyskaPisma, -17);
+    EXPECT_STREQ(u.Lekce->Soubor, "lekce3.les");
+    EXPECT_STREQ(u.Lekce->Zadani.get(), "zadani tri");
+    EXPECT_FALSE(UkonceniPozadano());
+}
+
+TEST_F(ProfilTest, NovyUzivatelPriZmeneZacinaOdNulySNastavenimAktivniho) {
+    Zapis("../Jana.usr", kJana);
+    PriDialozich({Vyber("Jana.usr")});
+    Spust();
+
+    PriDialozich({NovyUzivatel(), Napis(Text("Petr Novák"))});
+    Uzivatel().NactiProfil();
+
+    CUzivatel& u = Uzivatel();
+    EXPECT_STREQ(u.Jmeno, "Petr Novák.usr");
+    EXPECT_EQ(PrectiProfil("../Petr Novák.usr"), Profil(0, -17, "lekce0.les"));
+    EXPECT_EQ(Precti("../Jana.usr"), kJana);
+    EXPECT_EQ(u.ChybyZnaku['a'], 0);
+    EXPECT_EQ(u.Zvuky, 0);
+    EXPECT_EQ(u.VyskaPisma, -17);
+    EXPECT_EQ(u.Lekce->Cislo, 0);
+    EXPECT_STREQ(u.Lekce->Zadani.get(), "zadani nula");
+    EXPECT_FALSE(UkonceniPozadano());
+}
+
+TEST_F(ProfilTest, JmenoNovehoUzivatele) {
+    PriDialozich({Napis("Jana")});
+    Spust();
+
+    struct Pripad {
+        QString jmeno;
+        const char* chyba; // null: accepted
+    };
+    const Pripad pripady[] = {
+        {"", "Jméno nesmí být prázdný řetězec a nesmí obsahovat tečku"},
+        {"Jana.x", "Jméno nesmí být prázdný řetězec a nesmí obsahovat tečku"},
+        {"a/b", "Jméno nesmí obsahovat lomítko."},
+        {"a\\b", "Jméno nesmí obsahovat lomítko."},
+        {QString(993, QLatin1Char('x')), "Jméno je příliš dlouhé."},
+        {QStringLiteral("Jana") + QChar(0x263A), "Jméno obsahuje znaky, které nelze uložit."},
+        {"Jana", "Uživatel s tímto jménem již existuje."},
+        {"   ", nullptr},
+        {Text("Žofie "), nullptr},
+        {QString(992, QLatin1Char('x')), nullptr},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.jmeno.left(20).toStdString());
+        std::strcpy(Uzivatel().Jmeno, "Jana.usr");
+        zpravy.clear();
+        bool otevreno = false;
+        QString text;
+        std::string jmenoPoOk;
+        PriDialozich({[&](QWidget* w) {
+            auto* d = Dialog<TJmenoForm>(w);
+            if (!d)
+                return;
+            Napis(p.jmeno)(w);
+            otevreno = d->isVisible();
+            text = d->Edit1->text();
+            jmenoPoOk = Uzivatel().Jmeno;
+            if (otevreno)
+                d->StornoJmeno->click();
+        }});
+        Uzivatel().ZadejJmeno();
+
+        if (p.chyba) {
+            EXPECT_TRUE(otevreno);
+            EXPECT_EQ(text, p.jmeno);
+            EXPECT_EQ(jmenoPoOk, "Jana.usr");
+            ASSERT_FALSE(zpravy.empty());
+            EXPECT_EQ(zpravy[0].text, p.chyba);
+            EXPECT_EQ(zpravy[0].titulek, "Chyba");
+            EXPECT_EQ(zpravy[0].ikona, Ikona::Varovani);
+        } else {
+            std::string ocekavane;
+            ASSERT_TRUE(Cp1250(p.jmeno, ocekavane));
+            EXPECT_FALSE(otevreno);
+            EXPECT_EQ(jmenoPoOk, ocekavane + ".usr");
+        }
+    }
+    EXPECT_EQ(Precti("../   .usr"), Profil(1, -15, "lekce0.les"));
+    EXPECT_TRUE(Existuje("../Žofie .usr"));
+}
+
+TEST_F(ProfilTest, ZavreniVyberuPriStartuKonciProgram) {
+    Zapis("../Jana.usr", kJana);
+    const std::pair<const char*, Akce> zpusoby[] = {{"close", ZaviraciPole()},
+                                                    {"Escape", Escape()}};
+    for (const auto& [nazev, zpusob] : zpusoby) {
+        SCOPED_TRACE(nazev);
+        PriDialozich({zpusob});
+        Spust();
+        EXPECT_TRUE(UkonceniPozadano());
+        EXPECT_STREQ(Uzivatel().Jmeno, "");
+        EXPECT_EQ(Uzivatel().ChybyZnaku['a'], 0); // nothing read
+        EXPECT_EQ(Precti("../Jana.usr"), kJana);
+        ZrusUkonceni();
+    }
+}
+
+TEST_F(ProfilTest, ZavreniVyberuPriZmeneNechaAktivnihoUzivatele) {
+    Zapis("../Jana.usr", kJana);
+    Zapis("../Petr.usr", Profil(1, -15, "lekce0.les"));
+    PriDialozich({Vyber("Jana.usr")});
+    Spust();
+    Uzivatel().ChybyZnaku['a'] = 99; // not saved yet
+
+    PriDialozich({ZaviraciPole()});
+    Uzivatel().NactiProfil();
+
+    EXPECT_FALSE(UkonceniPozadano());
+    EXPECT_STREQ(Uzivatel().Jmeno, "Jana.usr");
+    EXPECT_EQ(Uzivatel().ChybyZnaku['a'], 5); // the file read again
+}
+
+// Leaving the name dialog without OK empties the name, so the new-user path
+// cannot take the active user for a new one and reset that profile.
+TEST_F(ProfilTest, OpusteniJmenaPriZmeneNeprepiseAktivnihoUzivatele) {
+    Zapis("../Jana.usr", kJana);
+    PriDialozich({Vyber("Jana.usr")});
+    Spust();
+
+    const std::pair<const char*, Akce> zpusoby[] = {
+        {"Storno", StornoJmena()}, {"Escape", Escape()}, {"close", ZaviraciPole()}};
+    for (const auto& [nazev, zpusob] : zpusoby) {
+        SCOPED_TRACE(nazev);
+        std::strcpy(Uzivatel().Jmeno, "Jana.usr");
+        bool vyberOtevreny = false;
+        std::string jmenoPoZruseni = "?";
+        PriDialozich({NovyUzivatel(),
+                      [&](QWidget* w) {
+                          if (auto* d = Dialog<TJmenoForm>(w)) {
+                              d->Edit1->setText("Petr");
+                              zpusob(w);
+                          }
+                      },
+                      [&](QWidget* w) {
+                          vyberOtevreny = qobject_cast<TUzivatelForm*>(w) != nullptr;
+                          jmenoPoZruseni = Uzivatel().Jmeno;
+                          w->close();
+                      }});
+        Uzivatel().NactiProfil();
+
+        EXPECT_TRUE(vyberOtevreny);
+        EXPECT_EQ(jmenoPoZruseni, "");
+        EXPECT_TRUE(UkonceniPozadano()); // closed with no user
+        EXPECT_EQ(Precti("../Jana.usr"), kJana);
+        EXPECT_FALSE(Existuje("../Petr.usr"));
+        ZrusUkonceni();
+    }
+}
+
+TEST_F(ProfilTest, ProfilKteryNelzeNacist) {
+    Zapis("../Jana.usr", kJana);
+    Zapis("../Petr.usr", Profil(1, -15, "lekce0.les", {{'a', 1}}));
+    // The file disappears while the list is shown.
+    auto VyberSmazanehoPetra = [this](QWidget* w) {
+        std::filesystem::remove("../Petr.usr");
+        Vyber("Petr.usr")(w);
+    };
+    const char* const kChybaNacteni =
+        "Chyba při nahrávání uživatelského profilu.\nSoubor je asi požkozen.";
+
+    // At start-up there is no user to go back to: the name stays the failed file's.
+    PriDialozich({VyberSmazanehoPetra});
+    Spust();
+    ASSERT_FALSE(zpravy.empty());
+    EXPECT_EQ(zpravy[0].text, kChybaNacteni);
+    EXPECT_STREQ(Uzivatel().Jmeno, "Petr.usr");
+
+    // During a change of user the active user stays, name and values alike.
+    Zapis("../Petr.usr", Profil(1, -15, "lekce0.les", {{'a', 1}}));
+    PriDialozich({Vyber("Jana.usr")});
+    Uzivatel().NactiProfil();
+    ASSERT_STREQ(Uzivatel().Jmeno, "Jana.usr");
+    zpravy.clear();
+    PriDialozich({VyberSmazanehoPetra});
+    Uzivatel().NactiProfil();
+    ASSERT_FALSE(zpravy.empty());
+    EXPECT_EQ(zpravy[0].text, kChybaNacteni);
+    EXPECT_STREQ(Uzivatel().Jmeno, "Jana.usr");
+    EXPECT_EQ(Uzivatel().ChybyZnaku['a'], 5);
+    EXPECT_STREQ(Uzivatel().Lekce->Soubor, "lekce3.les");
+}
+
+// Neither dialog has a default button: Enter neither chooses nor confirms.
+TEST_F(ProfilTest, EnterNicNepotvrdi) {
+    Zapis("../Jana.usr", kJana);
+    bool vyberOtevreny = false, jmenoOtevrene = false;
+    PriDialozich({[&](QWidget* w) {
+                      if (auto* d = Dialog<TUzivatelForm>(w)) {
+                          KlikniNaPolozku(d, "Jana.usr");
+                          QTest::keyClick(d->SeznamUzivatelu, Qt::Key_Return);
+                          vyberOtevreny = d->isVisible();
+                          d->NovyUzivatel->click();
+                      }
+                  },
+                  [&](QWidget* w) {
+                      if (auto* d = Dialog<TJmenoForm>(w)) {
+                          d->Edit1->setText("Petr");
+                          QTest::keyClick(d->Edit1, Qt::Key_Return);
+                          jmenoOtevrene = d->isVisible();
+                          d->OkJmeno->click();
+                      }
+                  }});
+    Spust();
+
+    EXPECT_TRUE(vyberOtevreny);
+    EXPECT_TRUE(jmenoOtevrene);
+    EXPECT_STREQ(Uzivatel().Jmeno, "Petr.usr");
+    EXPECT_EQ(Precti("../Petr.usr"), Profil(1, -15, "lekce0.les"));
+}
+
+} // namespace
