@@ -1,6 +1,8 @@
 // Klavko: the program entry.
 #include "app/Klavko_unit1.h"
 #include "lesson/Hodnoceni_unit4.h"
+#include "profile/Jmeno_unit3.h"
+#include "profile/Profil_unit2.h"
 #include "platform/qt/Aplikace.h"
 
 #include <exception>
@@ -15,6 +17,10 @@ int main(int argc, char** argv) {
         auto hlavni = std::make_unique<TKlavkoForm>();
         if (UkonceniPozadano())
             return 0;
+        auto uzivatel = std::make_unique<TUzivatelForm>();
+        UzivatelForm = uzivatel.get();
+        auto jmeno = std::make_unique<TJmenoForm>();
+        JmenoForm = jmeno.get();
         auto hodnoceni = std::make_unique<THodnoceniForm>();
         HodnoceniForm = hodnoceni.get();
         hlavni->show();

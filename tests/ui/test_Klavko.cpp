@@ -1,0 +1,356 @@
+#include "app/Klavko_unit1.h"
+#include "app/Ovladace.h"
+#include "fixtures/Lekce.h"
+#include "fixtures/OknaKurz.h"
+#include "lesson/Hodnoceni_unit4.h"
+#include "platform/qt/Text.h"
+#include "profile/Profil_unit2.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+
+#include <functional>
+
+namespace {
+
+std::string Profil(const std::string& lekce, int zvuky = 1, int vyska = -15) {
+    std::string s;
+    for (int i = 0; i < 256; ++i)
+        s += "0\r\n";
+    return s + std::to_string(zvuky) + "\r\n" + std::to_string(vyska) + "\r\n" + lekce + "\r\n";
+}
+
+// One typed character as the keyboard delivers it; "\n" is Enter.
+void Napis(QWidget* box, const QString& text) {
+    for (QChar c : text) {
+        if (c == QLatin1Char('\n'))
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// The colour of each typed character; line breaks are left out.
+std::vector<QColor> Barvy(const QTextEdit* box) {
+    std::vector<QColor> barvy;
+    for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            for (int i = 0; i < it.fragment().length(); ++i) {
+                QTextCharFormat f = it.fragment().charFormat();
+                barvy.push_back(f.hasProperty(QTextFormat::ForegroundBrush)
+                                    ? f.foreground().color()
+                                    : box->palette().color(QPalette::Active, QPalette::Text));
+            }
+    return barvy;
+}
+
+const QColor kCervena(255, 0, 0);
+
+// Line n (from 1) of a profile file.
+std::string Radek(const std::string& soubor, int n) {
+    size_t zacatek = 0;
+    for (int i = 1; i < n; ++i)
+        zacatek = soubor.find("\r\n", zacatek) + 2;
+    return soubor.substr(zacatek, soubor.find("\r\n", zacatek) - zacatek);
+}
+
+class HlavniOknoTest : public OknaKurz {
+protected:
+    void SetUp() override {
+        OknaKurz::SetUp();
+        Zapis("../layout.key", "97 10 20 30 40\r\n255 1 2 3 4\r\n");
+        Zapis("lekce0.les", SouborLekce("Vítejte", "asdf", -10, 100));
+    }
+
+    // Starts the program in the course root with the profile ../Jana.usr chosen.
+    void Otevri(const std::string& profil) {
+        Zapis("../Jana.usr", profil);
+        PriDialozich({[](QWidget* w) {
+            auto* d = qobject_cast<TUzivatelForm*>(w);
+            ASSERT_NE(d, nullptr);
+            d->SeznamUzivatelu->setCurrentRow(0);
+            d->Vybrat->click();
+        }});
+        std::filesystem::current_path(koren);
+        okno = std::make_unique<TKlavkoForm>();
+        okno->show();
+        zpravy.clear();
+    }
+
+    // The evaluation: the check runs inside it, then it is closed with a button.
+    void PriHodnoceni(std::function<void(THodnoceniForm*)> kontrola, bool dalsi = false) {
+        PriDialozich({[kontrola, dalsi](QWidget* w) {
+            auto* d = qobject_cast<THodnoceniForm*>(w);
+            ASSERT_NE(d, nullptr);
+            kontrola(d);
+            (dalsi ? d->Button1 : d->Button2)->click();
+        }});
+    }
+
+    void Start() {
+        okno->Start->click();
+        ASSERT_TRUE(okno->NapsanoEdit->isEnabled());
+    }
+
+    int Instrukci() const {
+        int n = 0;
+        for (const auto& z : zpravy)
+            n += z.titulek == "Instrukce";
+        return n;
+    }
+
+    std::unique_ptr<TKlavkoForm> okno;
+};
+
+} // namespace
+
+TEST_F(HlavniOknoTest, RefreshShowsTheLessonItsLimitsAndTheSettings) {
+    struct Pripad {
+        int cas, chybovost, zvuky, vyska;
+        const char* chybovostText;
+        const char* casText;
+    } pripady[] = {
+        {60, 100, 1, -15, "0% chyb", "60 sekund"},
+        {-10, 99, 0, -17, "0% chyb z max. 99% procent chyb", ""},
+        {0, 5, 1, -15, "0% chyb z max. 5% procent chyb", "0 sekund"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.chybovostText);
+        Zapis("lekce2.les", SouborLekce("Pozor:\r\nnové písmeno", "ťuk\r\nžal", p.cas, p.chybovost));
+        Otevri(Profil("lekce2.les", p.zvuky, p.vyska));
+        okno->ZobrazLekci();
+        ASSERT_EQ(zpravy.size(), 1u);
+        EXPECT_EQ(zpravy[0].text, "Pozor:\r\nnové písmeno");
+        EXPECT_EQ(zpravy[0].titulek, "Instrukce");
+        EXPECT_EQ(zpravy[0].ikona, Ikona::Informace);
+        EXPECT_EQ(okno->ZadaniEdit->toPlainText(), Text("ťuk\nžal"));
+        EXPECT_EQ(okno->ChybovostLabel->text(), QString::fromLatin1(p.chybovostText));
+        EXPECT_EQ(okno->ZbyvajiciCas->text(), QString::fromLatin1(p.casText));
+        EXPECT_EQ(okno->Zvuky1->isChecked(), p.zvuky != 0);
+        EXPECT_EQ(okno->ZadaniEdit->font().pixelSize(), -p.vyska);
+        EXPECT_EQ(okno->NapsanoEdit->font().pixelSize(), -p.vyska);
+        EXPECT_TRUE(okno->Normalni->isChecked()); // the menu follows only its own commands
+        EXPECT_EQ(okno->windowTitle(), QStringLiteral("Klavko - lekce2.les"));
+        EXPECT_EQ(okno->Start->text(), QStringLiteral("Start"));
+        EXPECT_FALSE(okno->NapsanoEdit->isEnabled());
+        okno.reset();
+    }
+}
+
+TEST_F(HlavniOknoTest, StartUpOrderAndTheMainWindowsParts) {
+    Otevri(Profil("lekce0.les"));
+    EXPECT_EQ(std::filesystem::current_path(), koren / "les");
+    EXPECT_EQ(okno->windowTitle(), QStringLiteral("Klavko - lekce0.les"));
+    EXPECT_TRUE(okno->Start->hasFocus() || !okno->isActiveWindow());
+    EXPECT_EQ(okno->centralWidget()->size(), QSize(545, 521));
+    EXPECT_EQ(okno->GroupBox2->geometry(), QRect(0, 104, 545, 121));
+    EXPECT_EQ(okno->NapsanoEdit->geometry(), QRect(8, 16, 529, 65));
+    EXPECT_EQ(okno->font().pixelSize(), 11);
+    EXPECT_TRUE(okno->ChybovostLabel->font().bold());
+    EXPECT_TRUE(okno->Timer1->isActive());
+    EXPECT_EQ(okno->Timer1->interval(), 1000);
+    EXPECT_TRUE(okno->Zvuky1->isCheckable());
+    EXPECT_TRUE(okno->Vetsi->isCheckable());
+}
+
+TEST_F(HlavniOknoTest, ExerciseTypedToItsEndWithOneMistake) {
+    Zapis("lekce1.les", SouborLekce("Jedna", "ahoj", 60, 50));
+    Zapis("lekce2.les", SouborLekce("Dva", "dalsi", 60, 50));
+    Otevri(Profil("lekce1.les"));
+    Start();
+    EXPECT_EQ(okno->Start->text(), QStringLiteral("Konec"));
+    Napis(okno->NapsanoEdit, "ahx");
+    EXPECT_EQ(okno->Uzivatel->ChybyZnaku['o'], 1);
+    EXPECT_EQ(okno->Uzivatel->PocetChyb, 1); // the colouring did not count it again
+    EXPECT_EQ(okno->ChybovostLabel->text(), QStringLiteral("25.00% chyb z max. 50% procent chyb"));
+    EXPECT_EQ(zvuky, (std::vector<std::string>{"../Type.wav", "../Type.wav", "../Mistake.wav"}));
+
+    PriHodnoceni([&](THodnoceniForm* d) {
+        const QColor cerna = okno->NapsanoEdit->palette().color(QPalette::Active, QPalette::Text);
+        EXPECT_EQ(Barvy(okno->NapsanoEdit), (std::vector<QColor>{cerna, cerna, kCervena, cerna}));
+        EXPECT_FALSE(okno->Uzivatel->Lekce->Probiha);
+        EXPECT_EQ(d->LabelChyby->text(), QStringLiteral("25.00%"));
+        // the profile is saved before the evaluation, with the lesson practised
+        const std::string soubor = Precti("../Jana.usr");
+        EXPECT_EQ(Radek(soubor, 'o' + 1), "1");
+        EXPECT_EQ(Radek(soubor, 259), "lekce1.les");
+    }, true);
+    Napis(okno->NapsanoEdit, "j");
+    ASSERT_EQ(zvuky.size(), 3u); // no sound for the end
+    EXPECT_EQ(okno->Uzivatel->Lekce->Cislo, 2); // "Další lekci"
+    EXPECT_EQ(okno->Uzivatel->PocetChyb, 0);
+    EXPECT_EQ(okno->Uzivatel->AktualniChybovost, 0.0f);
+    EXPECT_EQ(okno->NapsanoEdit->toPlainText(), QString());
+    EXPECT_FALSE(okno->NapsanoEdit->isEnabled());
+    EXPECT_EQ(okno->Start->text(), QStringLiteral("Start"));
+    EXPECT_EQ(okno->windowTitle(), QStringLiteral("Klavko - lekce2.les"));
+    EXPECT_EQ(Instrukci(), 1);
+    EXPECT_EQ(okno->ChybovostLabel->text(), QStringLiteral("0% chyb z max. 50% procent chyb"));
+}
+
+TEST_F(HlavniOknoTest, CzechLettersAndALineBreakAreTypedLikeAnyOther) {
+    Zapis("lekce1.les", SouborLekce("", "ťó\r\nŽ", -10, 0));
+    Otevri(Profil("lekce1.les"));
+    Start();
+    bool hodnoceno = false;
+    PriHodnoceni([&](THodnoceniForm* d) {
+        hodnoceno = true;
+        EXPECT_EQ(okno->Uzivatel->PocetChyb, 0);
+        EXPECT_EQ(okno->TextBoxu(okno->NapsanoEdit), "ťó\r\nŽ");
+        EXPECT_EQ(d->LabelChyby->text(), Text("Nebyl splněn limit chybovosti!"));
+    });
+    Napis(okno->NapsanoEdit, Text("ťó\nŽ"));
+    EXPECT_TRUE(hodnoceno);
+    EXPECT_EQ(zvuky.size(), 3u);
+}
+
+TEST_F(HlavniOknoTest, WrongKeyAtALineBreakCountsForTheLineFeed) {
+    Zapis("lekce1.les", SouborLekce("", "a\r\nb", -10, 100));
+    Otevri(Profil("lekce1.les"));
+    Start();
+    Napis(okno->NapsanoEdit, "ax");
+    EXPECT_EQ(okno->Uzivatel->ChybyZnaku[10], 1);
+    EXPECT_EQ(okno->ChybovostLabel->text(), QStringLiteral("33.33% chyb"));
+}
+
+TEST_F(HlavniOknoTest, ErrorLimitEndsTheExerciseAtOnce) {
+    Zapis("lekce1.les", SouborLekce("", "abcdefghijklmnopqrst", 60, 5));
+    Otevri(Profil("lekce1.les"));
+    Start();
+    Napis(okno->NapsanoEdit, "x");
+    EXPECT_EQ(okno->ChybovostLabel->text(), QStringLiteral("5.00% chyb z max. 5% procent chyb"));
+    PriHodnoceni([&](THodnoceniForm* d) {
+        EXPECT_EQ(okno->ChybovostLabel->text(), QStringLiteral("10.00% chyb z max. 5% procent chyb"));
+        EXPECT_FALSE(d->Button1->isEnabled());
+    });
+    Napis(okno->NapsanoEdit, "bx");
+    EXPECT_EQ(okno->Uzivatel->PocetChyb, 0);
+    EXPECT_EQ(okno->Uzivatel->ChybyZnaku['a'], 1);
+    EXPECT_EQ(okno->Uzivatel->ChybyZnaku['c'], 1);
+    EXPECT_EQ(Radek(Precti("../Jana.usr"), 'c' + 1), "1");
+    EXPECT_EQ(okno->NapsanoEdit->toPlainText(), QString());
+}
+
+TEST_F(HlavniOknoTest, TimeRunsDownAndEndsTheExercise) {
+    Zapis("lekce1.les", SouborLekce("", "abc", 3, 100));
+    Otevri(Profil("lekce1.les"));
+    Start();
+    Napis(okno->NapsanoEdit, "a");
+    for (const char* text : {"2 sekund", "1 sekund", "0 sekund"}) {
+        okno->Timer1Timer();
+        EXPECT_EQ(okno->ZbyvajiciCas->text(), QString::fromLatin1(text));
+    }
+    EXPECT_TRUE(okno->Uzivatel->Lekce->Probiha);
+    PriHodnoceni([&](THodnoceniForm* d) {
+        EXPECT_EQ(d->LabelRychlost->text(), Text("Nebyl splněn časový limit!"));
+        okno->Timer1Timer(); // the timer keeps ticking inside the dialog and does nothing
+    });
+    okno->Timer1Timer();
+    EXPECT_FALSE(okno->Uzivatel->Lekce->Probiha);
+    EXPECT_EQ(okno->ZbyvajiciCas->text(), QStringLiteral("3 sekund"));
+    EXPECT_EQ(Radek(Precti("../Jana.usr"), 259), "lekce1.les");
+}
+
+TEST_F(HlavniOknoTest, WithoutALimitTheSecondsAreCountedUp) {
+    Zapis("lekce1.les", SouborLekce("", "abc", -10, 100));
+    Otevri(Profil("lekce1.les"));
+    Start();
+    for (int i = 0; i < 5; ++i)
+        okno->Timer1Timer();
+    EXPECT_EQ(okno->Uzivatel->Lekce->Citac, 5);
+    EXPECT_EQ(okno->ZbyvajiciCas->text(), QString());
+}
+
+TEST_F(HlavniOknoTest, KonecEndsTheExerciseEarly) {
+    Zapis("lekce1.les", SouborLekce("", "abcd", -10, 100));
+    Otevri(Profil("lekce1.les"));
+    Start();
+    Napis(okno->NapsanoEdit, "ax");
+    PriHodnoceni([&](THodnoceniForm* d) {
+        EXPECT_EQ(d->LabelChyby->text(), QStringLiteral("25.00%"));
+        EXPECT_TRUE(d->Button1->isEnabled());
+    });
+    okno->Start->click();
+    EXPECT_FALSE(okno->Uzivatel->Lekce->Probiha);
+    EXPECT_EQ(okno->Uzivatel->PocetChyb, 0);
+    EXPECT_EQ(okno->Start->text(), QStringLiteral("Start"));
+    EXPECT_EQ(okno->NapsanoEdit->toPlainText(), QString());
+    EXPECT_EQ(Radek(Precti("../Jana.usr"), 'b' + 1), "1");
+}
+
+TEST_F(HlavniOknoTest, NothingChangesTheTypedTextBehindTheChecksBack) {
+    Zapis("lekce1.les", SouborLekce("", "abcdef", -10, 100));
+    Otevri(Profil("lekce1.les"));
+    Start();
+    Napis(okno->NapsanoEdit, "ab");
+    QApplication::clipboard()->setText(QStringLiteral("cdef"));
+    QTest::keyClick(okno->NapsanoEdit, Qt::Key_Insert, Qt::ShiftModifier); // paste
+    QTest::keyClick(okno->NapsanoEdit, Qt::Key_Backspace);
+    QTest::keyClick(okno->NapsanoEdit, Qt::Key_Left);
+    QTest::keyClick(okno->NapsanoEdit, Qt::Key_Z, Qt::ControlModifier); // undo
+    EXPECT_EQ(okno->NapsanoEdit->toPlainText(), QStringLiteral("ab"));
+    QTest::keyClick(okno->NapsanoEdit, Qt::Key_Home);
+    Napis(okno->NapsanoEdit, "c"); // goes to the end all the same
+    EXPECT_EQ(okno->NapsanoEdit->toPlainText(), QStringLiteral("abc"));
+    QTest::keyPress(okno->NapsanoEdit, Qt::Key_Control);
+    EXPECT_EQ(QApplication::clipboard()->text(), QString());
+    QTest::keyRelease(okno->NapsanoEdit, Qt::Key_Control);
+    EXPECT_EQ(okno->Uzivatel->PocetChyb, 0);
+    EXPECT_EQ(okno->NapsanoEdit->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_FALSE(okno->NapsanoEdit->acceptDrops());
+    QTest::keyClick(okno->ZadaniEdit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_FALSE(okno->ZadaniEdit->textCursor().hasSelection());
+}
+
+TEST_F(HlavniOknoTest, NoSoundsWhenTheyAreOff) {
+    Zapis("lekce1.les", SouborLekce("", "abc", -10, 100));
+    Otevri(Profil("lekce1.les", 0));
+    Start();
+    Napis(okno->NapsanoEdit, "ax");
+    EXPECT_TRUE(zvuky.empty());
+}
+
+TEST_F(HlavniOknoTest, RefreshWhileRunningKeepsTheRunAndChecksTheEmptyBoxOnce) {
+    Zapis("lekce1.les", SouborLekce("", "abcd", 60, 100));
+    Otevri(Profil("lekce1.les"));
+    Start();
+    Napis(okno->NapsanoEdit, "ax");
+    okno->ZobrazLekci();
+    okno->ZobrazLekci();
+    EXPECT_EQ(Instrukci(), 2);
+    EXPECT_TRUE(okno->Uzivatel->Lekce->Probiha);
+    EXPECT_EQ(okno->Start->text(), QStringLiteral("Konec"));
+    EXPECT_TRUE(okno->NapsanoEdit->isEnabled());
+    EXPECT_EQ(okno->Uzivatel->PocetChyb, 1); // the empty box counted nothing
+    EXPECT_EQ(zvuky.size(), 2u);             // and made no sound
+    // the key marker went back to the first character, a
+    EXPECT_EQ(okno->Shape1->geometry(), QRect(10, 20, 30, 40));
+}
+
+TEST_F(HlavniOknoTest, KeyMarkersFollowTheNextCharacter) {
+    Zapis("../layout.key", "116 1 1 5 5\r\n61 2 2 5 5\r\n255 3 3 5 5\r\n111 4 4 5 5\r\n"
+                           "49 5 5 5 5\r\n97 6 6 5 5\r\n");
+    Zapis("lekce1.les", SouborLekce("", "aťó1", -10, 100));
+    Otevri(Profil("lekce1.les"));
+    Start();
+    struct Krok {
+        const char* napsat;
+        QRect s1, s2, s3;
+    } kroky[] = {
+        {"a", {1, 1, 5, 5}, {2, 2, 5, 5}, {3, 3, 5, 5}}, // next ť: t, accent key, Shift
+        {"ť", {4, 4, 5, 5}, {2, 2, 5, 5}, {3, 3, 0, 0}}, // next ó: o, accent key
+        {"ó", {5, 5, 5, 5}, {2, 2, 0, 0}, {3, 3, 5, 5}}, // next 1: the digit and Shift
+    };
+    for (const Krok& k : kroky) {
+        Napis(okno->NapsanoEdit, Text(k.napsat));
+        EXPECT_EQ(okno->Shape1->geometry(), k.s1) << k.napsat;
+        EXPECT_EQ(okno->Shape2->geometry(), k.s2) << k.napsat;
+        EXPECT_EQ(okno->Shape3->geometry(), k.s3) << k.napsat;
+    }
+}
