@@ -67,6 +67,7 @@ QColor BarvaZnaku(const QTextCharFormat& format, const QTextEdit* box) {
 } // namespace
 
 TKlavkoForm::TKlavkoForm(QWidget* vlastnik) : QMainWindow(vlastnik) {
+    Q_INIT_RESOURCE(klavko); // the keyboard picture lives in the program itself
     KlavkoForm = this;
     VytvorKomponenty();
     ZmenAdresar("les");

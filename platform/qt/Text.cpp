@@ -20,7 +20,7 @@ bool Cp1250(const QString& text, std::string& cp1250) {
 }
 
 QFont PismoFormulare(int pixely, bool tucne) {
-    QFont pismo(QStringLiteral("Sans Serif"));
+    QFont pismo(QStringLiteral("Liberation Sans"));
     pismo.setStyleHint(QFont::SansSerif);
     pismo.setPixelSize(pixely);
     pismo.setBold(tucne);

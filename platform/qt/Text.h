@@ -11,7 +11,8 @@ QString Text(const std::string& cp1250);
 // False when the text has a character that Windows-1250 cannot hold.
 bool Cp1250(const QString& text, std::string& cp1250);
 
-// The forms' font: the system's sans-serif at the given pixel height.
+// The forms' font at the given pixel height: Liberation Sans, the sans-serif whose
+// widths match the design's, so that every caption fits its button.
 QFont PismoFormulare(int pixely = 11, bool tucne = false);
 // The text boxes' font, metric-compatible with Arial.
 QFont PismoTextu(int pixely);
