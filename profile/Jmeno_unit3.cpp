@@ -16,8 +16,10 @@ TJmenoForm* JmenoForm = nullptr;
 
 namespace {
 
-// "../" + name + ".usr" must fit the program's 1000-byte paths.
+// "../" + name + ".usr" must fit the program's 1000-byte paths, and the file
+// name, in UTF-8 on disk, the 255 bytes a Linux file system allows.
 constexpr size_t kNejdelsiJmeno = 992;
+constexpr qsizetype kNejdelsiJmenoNaDisku = 255 - 4;
 
 // Why the typed name cannot name a new profile; null when it can.
 const char* ChybaJmena(const QString& jmeno, std::string& cp1250) {
@@ -27,7 +29,7 @@ const char* ChybaJmena(const QString& jmeno, std::string& cp1250) {
         return "Jméno nesmí obsahovat lomítko.";
     if (!Cp1250(jmeno, cp1250))
         return "Jméno obsahuje znaky, které nelze uložit.";
-    if (cp1250.size() > kNejdelsiJmeno)
+    if (cp1250.size() > kNejdelsiJmeno || jmeno.toUtf8().size() > kNejdelsiJmenoNaDisku)
         return "Jméno je příliš dlouhé.";
     // The new-user path would reset that profile to lesson 0 and zero counters.
     if (QFileInfo::exists(QStringLiteral("../") + jmeno + QStringLiteral(".usr")))

@@ -75,9 +75,16 @@ void TUzivatelForm::VybratClick() {
 
 void TUzivatelForm::NovyUzivatelClick() {
     CUzivatel& uzivatel = *KlavkoForm->Uzivatel;
-    uzivatel.ZadejJmeno();
-    if (!uzivatel.Jmeno[0])
-        return; // "Storno": the choice goes on
+    char aktivni[sizeof uzivatel.Jmeno];
+    std::memcpy(aktivni, uzivatel.Jmeno, sizeof aktivni);
+    if (!uzivatel.ZadejJmeno()) {
+        // "Storno" empties the name. A new profile that could not be written
+        // must not take the active user's place: resetting it below would
+        // wipe that user's record at the next save.
+        if (uzivatel.Jmeno[0])
+            std::memcpy(uzivatel.Jmeno, aktivni, sizeof aktivni);
+        return; // the choice goes on
+    }
     // A fresh start at lesson 0; the sounds and font size stay as they are.
     uzivatel.Lekce->JmenoSouboru(0);
     std::fill(std::begin(uzivatel.ChybyZnaku), std::end(uzivatel.ChybyZnaku), 0);

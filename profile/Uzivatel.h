@@ -36,7 +36,8 @@ public:
 
     // With dialogs (the windows' half): choose or create a profile and load it.
     void NactiProfil();
-    void ZadejJmeno();
+    // True when a profile was saved under the new name.
+    bool ZadejJmeno();
     void ZobrazHodnoceni();
 
     // Reads the file "../" + Jmeno and loads its lesson. False when the file

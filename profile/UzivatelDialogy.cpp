@@ -44,15 +44,14 @@ void CUzivatel::NactiProfil() {
         std::memcpy(Jmeno, aktivni, sizeof Jmeno); // the active user stays
 }
 
-void CUzivatel::ZadejJmeno() {
+bool CUzivatel::ZadejJmeno() {
     {
         auto dialog = std::make_unique<TJmenoForm>(nullptr);
         JmenoDlg = dialog.get();
         dialog->exec();
         JmenoDlg = nullptr;
     }
-    if (Jmeno[0])
-        UlozProfil();
+    return Jmeno[0] && UlozProfil();
 }
 
 void CUzivatel::ZobrazHodnoceni() {

@@ -233,11 +233,13 @@ TEST_F(ProfilTest, JmenoNovehoUzivatele) {
         {"a/b", "Jméno nesmí obsahovat lomítko."},
         {"a\\b", "Jméno nesmí obsahovat lomítko."},
         {QString(993, QLatin1Char('x')), "Jméno je příliš dlouhé."},
+        {QString(252, QLatin1Char('x')), "Jméno je příliš dlouhé."}, // the file system's limit
+        {QString(126, QChar(0x17E)), "Jméno je příliš dlouhé."},    // ž: two bytes on disk
         {QStringLiteral("Jana") + QChar(0x263A), "Jméno obsahuje znaky, které nelze uložit."},
         {"Jana", "Uživatel s tímto jménem již existuje."},
         {"   ", nullptr},
         {Text("Žofie "), nullptr},
-        {QString(992, QLatin1Char('x')), nullptr},
+        {QString(251, QLatin1Char('x')), nullptr},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.jmeno.left(20).toStdString());
@@ -408,3 +410,30 @@ TEST_F(ProfilTest, EnterNicNepotvrdi) {
 }
 
 } // namespace
+
+// A new profile whose file cannot be written must not take the active user's
+// place: the reset of the new-user path would otherwise wipe that user's record.
+TEST_F(ProfilTest, NovyUzivatelKteryNelzeUlozitNechaAktivnihoUzivatele) {
+    Zapis("../Jana.usr", kJana);
+    PriDialozich({Vyber("Jana.usr")});
+    Spust();
+    std::filesystem::create_directory("../Petr.usr.ulozeni-" + std::to_string(getpid()));
+
+    bool vyberOtevreny = false;
+    PriDialozich({NovyUzivatel(), Napis("Petr"),
+                  [&](QWidget* w) {
+                      vyberOtevreny = Dialog<TUzivatelForm>(w) != nullptr;
+                      w->close();
+                  }});
+    Uzivatel().NactiProfil();
+
+    EXPECT_TRUE(vyberOtevreny);
+    ASSERT_FALSE(zpravy.empty());
+    EXPECT_EQ(zpravy.back().text, "Chyba při zápisu souboru");
+    EXPECT_STREQ(Uzivatel().Jmeno, "Jana.usr");
+    EXPECT_EQ(Uzivatel().ChybyZnaku['a'], 5);
+    EXPECT_STREQ(Uzivatel().Lekce->Soubor, "lekce3.les");
+    ASSERT_TRUE(Uzivatel().UlozProfil());
+    EXPECT_EQ(Precti("../Jana.usr"), kJana);
+    EXPECT_FALSE(UkonceniPozadano());
+}
