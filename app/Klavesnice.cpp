@@ -2,6 +2,26 @@
 
 #include "platform/Soubory.h"
 #include "platform/Zprava.h"
+#include "profile/Uzivatel.h"
+
+#include <cstring>
+#include <vector>
+
+ZnackyZnaku ZnackyDalsihoZnaku(const char* napsano, const char* zadani) {
+    std::vector<char> t(std::strlen(napsano) + 1), z(std::strlen(zadani) + 1);
+    OdstranCR(t.data(), napsano);
+    OdstranCR(z.data(), zadani);
+    const size_t n = std::strlen(t.data());
+    const unsigned char c = n < std::strlen(z.data()) ? static_cast<unsigned char>(z[n]) : 0;
+    const int kAkcent = '=', kShift = 255;
+    if (c == 0x9D) // ť: t, the accent key and Shift
+        return {'t', kAkcent, kShift};
+    if (c == 0xF3) // ó: o and the accent key
+        return {'o', kAkcent, -1};
+    // Shift for the capitals of ASCII, the digits, "?" and "(" of the Czech layout.
+    const bool shift = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '?' || c == '(';
+    return {c, -1, shift ? kShift : -1};
+}
 
 CKlavesnice::CKlavesnice() {
     Nacti();

@@ -10,6 +10,17 @@ struct Klavesa {
     std::int32_t height = 0;
 };
 
+// The entries of the table that the three markers take for the next character
+// to type: its own key, the accent key and Shift; -1 hides that marker.
+struct ZnackyZnaku {
+    int Znak;
+    int Akcent;
+    int Shift;
+};
+// The next character is the one behind the typed text, both compared without
+// carriage returns; the end of the assignment gives entry 0.
+ZnackyZnaku ZnackyDalsihoZnaku(const char* napsano, const char* zadani);
+
 class CKlavesnice {
 public:
     CKlavesnice(); // reads the file; its errors are reported, the table stays as read

@@ -2,27 +2,13 @@
 // or which limit was missed; the next lesson only when both limits were met.
 #pragma once
 
-#include <QDialog>
+#include "lesson/Hodnoceni.h"
 
-#include <cstddef>
-#include <cstdint>
-#include <string>
+#include <QDialog>
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
-
-// The verdicts on one exercise; the texts are Windows-1250.
-struct VysledekHodnoceni {
-    std::string Rychlost; // "%.2f znaků za minutu", or the missed time limit
-    std::string Chyby;    // "%.2f%%", or the missed error limit
-    bool DalsiLekce;      // both limits met: the next lesson may be chosen
-};
-
-// delka: the typed text's length, line ends counted as CR LF; cas, citac,
-// chybovost: the lesson's; aktualniChybovost: the profile's percentage.
-VysledekHodnoceni Zhodnot(std::size_t delka, std::int32_t cas, std::int32_t citac,
-                          std::int32_t chybovost, float aktualniChybovost);
 
 class THodnoceniForm : public QDialog {
     Q_OBJECT

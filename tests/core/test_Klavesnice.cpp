@@ -52,3 +52,32 @@ TEST_F(KlavesniceTest, BadFilesAreReportedAndWhatWasReadStays) {
         EXPECT_TRUE(Je(k.Klavesy[67], 0, 0, 0, 0));
     }
 }
+
+TEST(ZnackyDalsihoZnaku, KeyAccentAndShiftForTheNextCharacter) {
+    struct Pripad {
+        const char* napsano;
+        const char* zadani;
+        ZnackyZnaku ocekavane;
+    } pripady[] = {
+        {"", "a", {'a', -1, -1}},
+        {"", "A", {'A', -1, 255}},
+        {"x", "x7", {'7', -1, 255}},
+        {"", "?", {'?', -1, 255}},
+        {"", "(", {'(', -1, 255}},
+        {"", ")", {')', -1, -1}},
+        {"", "ť", {'t', '=', 255}},
+        {"", "ó", {'o', '=', -1}},
+        {"", "Á", {0xC1, -1, -1}}, // capitals with diacritics get no Shift
+        {"a", "a\r\nb", {10, -1, -1}},
+        {"a\r\n", "a\r\nb", {'b', -1, -1}},
+        {"ab", "ab", {0, -1, -1}},  // all typed
+        {"abc", "ab", {0, -1, -1}}, // typed past the end
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(std::string(p.napsano) + " / " + p.zadani);
+        ZnackyZnaku z = ZnackyDalsihoZnaku(p.napsano, p.zadani);
+        EXPECT_EQ(z.Znak, p.ocekavane.Znak);
+        EXPECT_EQ(z.Akcent, p.ocekavane.Akcent);
+        EXPECT_EQ(z.Shift, p.ocekavane.Shift);
+    }
+}

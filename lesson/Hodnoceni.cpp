@@ -1,0 +1,43 @@
+#include "lesson/Hodnoceni.h"
+
+#include <charconv>
+
+namespace {
+
+// Two decimals with a point, whatever the locale.
+std::string DveDesetinna(double cislo) {
+    char text[64];
+    auto [konec, chyba] =
+        std::to_chars(text, text + sizeof text, cislo, std::chars_format::fixed, 2);
+    return chyba == std::errc() ? std::string(text, konec) : std::string();
+}
+
+} // namespace
+
+VysledekHodnoceni Zhodnot(std::size_t delka, std::int32_t cas, std::int32_t citac,
+                          std::int32_t chybovost, float aktualniChybovost) {
+    VysledekHodnoceni v{{}, {}, true};
+
+    // The seconds of the exercise: those used of the limit, or those counted up.
+    float t = cas != -10 ? static_cast<float>(static_cast<std::int64_t>(cas) - citac)
+                         : static_cast<float>(citac);
+    if (t == 0)
+        t = 1;
+
+    if (static_cast<double>(cas) == static_cast<double>(t)) { // the whole limit was used
+        v.Rychlost = "Nebyl splněn časový limit!";
+        v.DalsiLekce = false;
+    } else {
+        v.Rychlost = DveDesetinna(static_cast<double>(delka) / static_cast<double>(t) * 60.0) +
+                     " znaků za minutu";
+    }
+
+    // Strictly below the limit; reaching it is a miss.
+    if (static_cast<double>(chybovost) > static_cast<double>(aktualniChybovost)) {
+        v.Chyby = DveDesetinna(static_cast<double>(aktualniChybovost)) + "%";
+    } else {
+        v.Chyby = "Nebyl splněn limit chybovosti!";
+        v.DalsiLekce = false;
+    }
+    return v;
+}

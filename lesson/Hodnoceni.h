@@ -1,0 +1,19 @@
+// The verdicts of the evaluation after an exercise: speed and errors against
+// the lesson's limits.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// The verdicts on one exercise; the texts are Windows-1250.
+struct VysledekHodnoceni {
+    std::string Rychlost; // "%.2f znaků za minutu", or the missed time limit
+    std::string Chyby;    // "%.2f%%", or the missed error limit
+    bool DalsiLekce;      // both limits met: the next lesson may be chosen
+};
+
+// delka: the typed text's length, line ends counted as CR LF; cas, citac,
+// chybovost: the lesson's; aktualniChybovost: the profile's percentage.
+VysledekHodnoceni Zhodnot(std::size_t delka, std::int32_t cas, std::int32_t citac,
+                          std::int32_t chybovost, float aktualniChybovost);
