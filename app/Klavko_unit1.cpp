@@ -22,8 +22,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <cstring>
-#include <vector>
 
 TKlavkoForm* KlavkoForm = nullptr;
 
@@ -152,14 +150,18 @@ void TKlavkoForm::VytvorMenu() {
         velikosti->addAction(a);
     }
     Normalni->setChecked(true);
+    connect(Normalni, &QAction::triggered, this, &TKlavkoForm::NormalniClick);
+    connect(Vetsi, &QAction::triggered, this, &TKlavkoForm::VetsiClick);
     Zvuky1 = Prikaz(Soubor1, "Zvuky");
     Zvuky1->setCheckable(true);
     Zvuky1->setChecked(true);
+    connect(Zvuky1, &QAction::triggered, this, &TKlavkoForm::Zvuky1Click);
     Konec1 = Prikaz(Soubor1, "Konec");
     connect(Konec1, &QAction::triggered, this, &TKlavkoForm::Konec1Click);
 
     Zobrazit1 = MainMenu1->addMenu(Text("Zobrazit"));
     Instrukce1 = Prikaz(Zobrazit1, "Instrukce");
+    connect(Instrukce1, &QAction::triggered, this, &TKlavkoForm::Instrukce1Click);
     Statistiky2 = Prikaz(Zobrazit1, "Statistiky");
     Hra1 = MainMenu1->addAction(Text("Hra"));
     Pomoc1 = MainMenu1->addMenu(Text("Pomoc"));
@@ -167,17 +169,31 @@ void TKlavkoForm::VytvorMenu() {
     OProgramu1 = Prikaz(Pomoc1, "O Programu");
 }
 
-std::string TKlavkoForm::TextBoxu(const QTextEdit* box) const {
-    QString text = box->toPlainText();
+namespace {
+
+// The box's text with its paragraphs joined by CR LF. Unlike toPlainText() this
+// keeps a non-breaking space, which a lesson may ask for.
+QString TextSRadky(const QTextEdit* box) {
+    QString text = box->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+} // namespace
+
+std::string TKlavkoForm::TextBoxu(const QTextEdit* box) const {
+    const QString text = TextSRadky(box);
     std::string cp1250;
     if (Cp1250(text, cp1250))
         return cp1250;
-    // A character the course cannot hold counts as a wrong one.
+    // A character the course cannot hold is a wrong one whatever was expected:
+    // it becomes DEL, which no lesson asks for.
     cp1250.clear();
     std::string znak;
     for (QChar c : text)
-        cp1250 += Cp1250(QString(c), znak) ? znak : std::string("?");
+        cp1250 += Cp1250(QString(c), znak) ? znak : std::string("\x7F");
     return cp1250;
 }
 
@@ -206,35 +222,22 @@ void TKlavkoForm::ZobrazLekci() {
     NapsanoEdit->setEnabled(lekce.Probiha);
 }
 
-void TKlavkoForm::PolozZnacku(TShape* znacka, unsigned char kod) {
+// A hidden marker keeps its place with no size.
+void TKlavkoForm::PolozZnacku(TShape* znacka, int kod) {
+    if (kod < 0) {
+        znacka->resize(0, 0);
+        return;
+    }
     const Klavesa& k = Uzivatel->Klavesnice->Klavesy[kod];
     znacka->setGeometry(k.left, k.top, k.width, k.height);
 }
 
 void TKlavkoForm::ZvyrazniKlavesy() {
-    std::string napsano = TextBoxu(NapsanoEdit), zadani = TextBoxu(ZadaniEdit);
-    std::vector<char> t(napsano.size() + 1), z(zadani.size() + 1);
-    OdstranCR(t.data(), napsano.c_str());
-    OdstranCR(z.data(), zadani.c_str());
-    const size_t n = std::strlen(t.data());
-    const unsigned char c = n < std::strlen(z.data()) ? static_cast<unsigned char>(z[n]) : 0;
-    const unsigned char kT = 't', kO = 'o', kAkcent = '=', kShift = 255;
-    if (c == static_cast<unsigned char>('\x9D')) { // ť: t, the accent key and Shift
-        PolozZnacku(Shape1, kT);
-        PolozZnacku(Shape2, kAkcent);
-        PolozZnacku(Shape3, kShift);
-    } else {
-        Shape2->resize(0, 0);
-        Shape3->resize(0, 0);
-        if (c == static_cast<unsigned char>('\xF3')) { // ó: o and the accent key
-            PolozZnacku(Shape1, kO);
-            PolozZnacku(Shape2, kAkcent);
-        } else {
-            PolozZnacku(Shape1, c);
-        }
-    }
-    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '?' || c == '(')
-        PolozZnacku(Shape3, kShift);
+    const ZnackyZnaku z =
+        ZnackyDalsihoZnaku(TextBoxu(NapsanoEdit).c_str(), TextBoxu(ZadaniEdit).c_str());
+    PolozZnacku(Shape1, z.Znak);
+    PolozZnacku(Shape2, z.Akcent);
+    PolozZnacku(Shape3, z.Shift);
 }
 
 void TKlavkoForm::ObarviZnak(QTextEdit* box, const QColor& barva) {
@@ -252,7 +255,7 @@ void TKlavkoForm::ObarviZnak(QTextEdit* box, const QColor& barva) {
 }
 
 void TKlavkoForm::NapsanoEditChange() {
-    const QString text = NapsanoEdit->toPlainText();
+    const QString text = NapsanoEdit->document()->toRawText();
     if (text == PosledniText)
         return; // only a character's colour changed
     PosledniText = text;
@@ -338,9 +341,10 @@ void TKlavkoForm::StartClick() {
 }
 
 void TKlavkoForm::Timer1Timer() {
-    CLekce& lekce = *Uzivatel->Lekce;
-    if (!lekce.Probiha)
+    // The timer runs from creation on, also inside the start-up message boxes.
+    if (!Uzivatel || !Uzivatel->Lekce->Probiha)
         return;
+    CLekce& lekce = *Uzivatel->Lekce;
     if (lekce.Cas == -10) {
         ++lekce.Citac;
     } else if (lekce.Citac != 0) {
@@ -374,12 +378,40 @@ bool TKlavkoForm::eventFilter(QObject* objekt, QEvent* udalost) {
         if (objekt == ZadaniEdit)
             return ZadaniEditKeyDown(klavesa);
     }
+    // An input method (IBus, fcitx) delivers composed letters without a key
+    // press; they go to the end of the text all the same.
+    if (udalost->type() == QEvent::InputMethod && objekt == NapsanoEdit)
+        return NapsanoEditKeyDown(Qt::Key_unknown);
+    if (udalost->type() == QEvent::InputMethod && objekt == ZadaniEdit)
+        return true;
     return QMainWindow::eventFilter(objekt, udalost);
 }
 
 void TKlavkoForm::Konec1Click() {
     Uzivatel->UlozProfil();
     QCoreApplication::quit();
+}
+
+void TKlavkoForm::NormalniClick() {
+    Normalni->setChecked(true);
+    Uzivatel->VyskaPisma = -15;
+    ZobrazLekci();
+}
+
+void TKlavkoForm::VetsiClick() {
+    Vetsi->setChecked(true);
+    Uzivatel->VyskaPisma = -17;
+    ZobrazLekci();
+}
+
+// The menu has already turned the check mark over.
+void TKlavkoForm::Zvuky1Click() {
+    Uzivatel->Zvuky = Zvuky1->isChecked() ? 1 : 0;
+}
+
+void TKlavkoForm::Instrukce1Click() {
+    const CLekce& lekce = *Uzivatel->Lekce;
+    Zprava(lekce.Instrukce ? lekce.Instrukce.get() : "", "Instrukce", Ikona::Informace);
 }
 
 void TKlavkoForm::FormShow() {

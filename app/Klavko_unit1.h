@@ -41,6 +41,10 @@ public:
     bool ZadaniEditKeyDown(int klavesa);
     void Timer1Timer();
     void Konec1Click();
+    void NormalniClick();
+    void VetsiClick();
+    void Zvuky1Click();
+    void Instrukce1Click();
 
     // The texts of the two boxes as the program reads them: Windows-1250, CR LF.
     std::string TextBoxu(const QTextEdit* box) const;
@@ -91,7 +95,7 @@ private:
     void FormClose();
     // The end of an exercise: save, evaluation, counters to zero, refresh.
     void UkonciCviceni();
-    void PolozZnacku(TShape* znacka, unsigned char kod);
+    void PolozZnacku(TShape* znacka, int kod);
 
     QString PosledniText; // the typed text the check has seen last
 };

@@ -4,6 +4,7 @@
 #include "profile/Jmeno_unit3.h"
 #include "profile/Profil_unit2.h"
 #include "platform/qt/Aplikace.h"
+#include "platform/qt/Text.h"
 
 #include <exception>
 #include <memory>
@@ -26,9 +27,9 @@ int main(int argc, char** argv) {
         hlavni->show();
         return aplikace.exec();
     } catch (const std::exception& vyjimka) {
-        UkazVyjimku(vyjimka.what());
+        UkazVyjimku(QString::fromUtf8(vyjimka.what()));
     } catch (...) {
-        UkazVyjimku("Neznámá chyba.");
+        UkazVyjimku(Text("Neznámá chyba."));
     }
     return 0;
 }

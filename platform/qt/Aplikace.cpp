@@ -30,16 +30,15 @@ bool TAplikace::notify(QObject* prijemce, QEvent* udalost) {
     try {
         return QApplication::notify(prijemce, udalost);
     } catch (const std::exception& vyjimka) {
-        UkazVyjimku(vyjimka.what());
+        UkazVyjimku(QString::fromUtf8(vyjimka.what()));
     } catch (...) {
-        UkazVyjimku("Neznámá chyba.");
+        UkazVyjimku(Text("Neznámá chyba."));
     }
     return false;
 }
 
-void UkazVyjimku(const char* popis) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Klavko"), QString::fromLocal8Bit(popis),
-                    QMessageBox::Ok);
+void UkazVyjimku(const QString& popis) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Klavko"), popis, QMessageBox::Ok);
     box.exec();
 }
 

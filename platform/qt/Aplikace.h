@@ -13,7 +13,7 @@ public:
 };
 
 // The standard box for an exception that nothing else has handled.
-void UkazVyjimku(const char* popis);
+void UkazVyjimku(const QString& popis);
 
 // Shows the program's messages in Qt's message boxes.
 void NastavZpravyQt();

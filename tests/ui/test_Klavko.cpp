@@ -354,3 +354,51 @@ TEST_F(HlavniOknoTest, KeyMarkersFollowTheNextCharacter) {
         EXPECT_EQ(okno->Shape3->geometry(), k.s3) << k.napsat;
     }
 }
+
+TEST_F(HlavniOknoTest, TimerTickDuringTheStartUpMessagesDoesNothing) {
+    std::filesystem::remove("../layout.key"); // its message comes while the profile is built
+    Zapis("../Jana.usr", Profil("lekce0.les"));
+    bool tiknuto = false;
+    ObsluhaZprav zaznam = NastavObsluhuZprav({});
+    NastavObsluhuZprav([&](const char* text, const char* titulek, Ikona ikona) {
+        KlavkoForm->Timer1Timer(); // a second passes while the box is open
+        tiknuto = true;
+        zaznam(text, titulek, ikona);
+    });
+    Otevri(Profil("lekce0.les"));
+    NastavObsluhuZprav(zaznam);
+    EXPECT_TRUE(tiknuto);
+    EXPECT_EQ(okno->windowTitle(), QStringLiteral("Klavko - lekce0.les"));
+}
+
+TEST_F(HlavniOknoTest, SoundAndFontSizeFromTheMenu) {
+    Zapis("lekce1.les", SouborLekce("Jedna", "abc", -10, 100));
+    Otevri(Profil("lekce1.les"));
+    okno->Vetsi->trigger();
+    EXPECT_EQ(okno->Uzivatel->VyskaPisma, -17);
+    EXPECT_EQ(okno->NapsanoEdit->font().pixelSize(), 17);
+    EXPECT_FALSE(okno->Normalni->isChecked());
+    okno->Normalni->trigger();
+    EXPECT_EQ(okno->ZadaniEdit->font().pixelSize(), 15);
+    EXPECT_EQ(Instrukci(), 2); // each click shows the instructions again
+    okno->Zvuky1->trigger();
+    EXPECT_EQ(okno->Uzivatel->Zvuky, 0);
+    okno->Zvuky1->trigger();
+    EXPECT_EQ(okno->Uzivatel->Zvuky, 1);
+    okno->Instrukce1->trigger();
+    EXPECT_EQ(zpravy.back().text, "Jedna");
+    EXPECT_EQ(Instrukci(), 3);
+}
+
+TEST_F(HlavniOknoTest, ANonBreakingSpaceIsTypedAsItself) {
+    Zapis("lekce1.les", SouborLekce("", "a\xA0" "b", -10, 100));
+    Otevri(Profil("lekce1.les"));
+    Start();
+    Napis(okno->NapsanoEdit, QString(QChar(0xA0)));
+    EXPECT_EQ(okno->Uzivatel->PocetChyb, 1); // "a" expected
+    Napis(okno->NapsanoEdit, QString(QChar(0xA0)));
+    EXPECT_EQ(okno->Uzivatel->PocetChyb, 1);
+    PriHodnoceni([](THodnoceniForm*) {});
+    Napis(okno->NapsanoEdit, QString(QChar(0x2190))); // a character the course cannot hold
+    EXPECT_EQ(okno->Uzivatel->ChybyZnaku['b'], 1);
+}
