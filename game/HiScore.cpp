@@ -1,9 +1,9 @@
 #include "game/HiScore.h"
 
+#include "platform/Cteni.h"
 #include "platform/Soubory.h"
 #include "platform/Zprava.h"
 
-#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -11,61 +11,16 @@ namespace {
 
 constexpr std::size_t DelkaJmena = sizeof(CMisto::Jmeno) - 1;
 
-// The blanks that end a word in the file.
-bool Mezera(int c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-void PreskocMezery(std::FILE* f) {
-    int c;
-    while ((c = std::getc(f)) != EOF && Mezera(c)) {
-    }
-    if (c != EOF)
-        std::ungetc(c, f);
-}
-
-// A decimal number with an optional sign, kept within 32 bits.
-bool CtiSkore(std::FILE* f, std::int32_t& skore) {
-    PreskocMezery(f);
-    int c = std::getc(f);
-    bool zaporne = false;
-    if (c == '+' || c == '-') {
-        zaporne = c == '-';
-        c = std::getc(f);
-    }
-    if (c < '0' || c > '9') {
-        if (c != EOF)
-            std::ungetc(c, f);
-        return false;
-    }
-    long long hodnota = 0;
-    for (; c >= '0' && c <= '9'; c = std::getc(f))
-        if (hodnota <= INT_MAX)
-            hodnota = hodnota * 10 + (c - '0');
-    if (c != EOF)
-        std::ungetc(c, f);
-    if (zaporne)
-        hodnota = -hodnota;
-    if (hodnota > INT_MAX)
-        hodnota = INT_MAX;
-    if (hodnota < INT_MIN)
-        hodnota = INT_MIN;
-    skore = static_cast<std::int32_t>(hodnota);
-    return true;
-}
-
 // The next word; beyond 999 bytes the rest of it is skipped.
-bool CtiJmeno(std::FILE* f, char (&jmeno)[1000]) {
-    PreskocMezery(f);
+bool CtiJmeno(std::string_view text, std::size_t& pozice, char (&jmeno)[1000]) {
+    PreskocMezery(text, pozice);
     std::size_t delka = 0;
-    int c;
-    while ((c = std::getc(f)) != EOF && !Mezera(c))
+    for (; pozice < text.size() && !JeMezera(text[pozice]); ++pozice)
         if (delka < DelkaJmena)
-            jmeno[delka++] = static_cast<char>(c);
+            jmeno[delka++] = text[pozice];
     if (delka == 0)
         return false;
     jmeno[delka] = '\0';
-    PreskocMezery(f);
     return true;
 }
 
@@ -80,7 +35,7 @@ void NastavJmeno(CMisto& misto, const char* jmeno) {
     if (delka > DelkaJmena)
         delka = DelkaJmena;
     for (std::size_t i = 0; i < delka; ++i)
-        misto.Jmeno[i] = Mezera(static_cast<unsigned char>(jmeno[i])) ? '_' : jmeno[i];
+        misto.Jmeno[i] = JeMezera(jmeno[i]) ? '_' : jmeno[i];
     misto.Jmeno[delka] = '\0';
 }
 
@@ -99,15 +54,15 @@ void CHiScore::Vynuluj() {
 
 bool CHiScore::Nacti() {
     Vynuluj();
-    std::FILE* f = OtevriSoubor(SouborHiScore, "rb");
-    if (!f)
+    std::string obsah;
+    if (!NactiCelySoubor(SouborHiScore, obsah))
         return false;
+    std::size_t pozice = 0;
     for (CMisto& misto : Mista) {
-        if (!CtiSkore(f, misto.Skore))
+        if (!CtiCislo(obsah, pozice, misto.Skore))
             break;
-        CtiJmeno(f, misto.Jmeno);
+        CtiJmeno(obsah, pozice, misto.Jmeno);
     }
-    std::fclose(f);
     return true;
 }
 

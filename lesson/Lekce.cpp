@@ -1,12 +1,11 @@
 #include "lesson/Lekce.h"
 
+#include "platform/Cteni.h"
 #include "platform/Soubory.h"
 #include "platform/Zprava.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -43,27 +42,10 @@ bool NajdiSekci(std::string_view obsah, Sekce sekce, std::string_view& text) {
     return true;
 }
 
-// Reads a number the way "%d" does: white space, an optional sign, digits.
-// Whatever follows is ignored. False (and cislo untouched) when there is no number.
-bool CtiCislo(std::string_view text, std::int32_t& cislo) {
-    constexpr std::string_view mezery = " \t\n\v\f\r";
-    std::size_t i = 0;
-    while (i < text.size() && mezery.find(text[i]) != std::string_view::npos)
-        ++i;
-    bool zaporne = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        zaporne = text[i++] == '-';
-    if (i >= text.size() || text[i] < '0' || text[i] > '9')
-        return false;
-    // Out-of-range numbers stop at the limits of the type.
-    const std::int64_t mez =
-        zaporne ? -static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::min())
-                : std::numeric_limits<std::int32_t>::max();
-    std::int64_t hodnota = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        hodnota = std::min(hodnota * 10 + (text[i] - '0'), mez);
-    cislo = static_cast<std::int32_t>(zaporne ? -hodnota : hodnota);
-    return true;
+// The number at the start of a section or a name, if there is one.
+void CisloNaZacatku(std::string_view text, std::int32_t& cislo) {
+    std::size_t pozice = 0;
+    CtiCislo(text, pozice, cislo);
 }
 
 std::unique_ptr<char[]> Kopie(std::string_view text) {
@@ -145,10 +127,10 @@ bool CLekce::NactiLekci(const char* jmeno) {
 
     Zadani = Kopie(zadani);
     Instrukce = Kopie(instrukce);
-    CtiCislo(cas, Cas);
+    CisloNaZacatku(cas, Cas);
     if (Cas != -10)
         Citac = Cas;
-    CtiCislo(chybovost, Chybovost);
+    CisloNaZacatku(chybovost, Chybovost);
 
     if (jmeno != Soubor)
         std::memmove(Soubor, jmeno, std::strlen(jmeno) + 1);
@@ -180,5 +162,5 @@ void CLekce::CisloZeJmena() {
     const char* znak = Soubor;
     while (*znak && *znak != '-' && (*znak < '0' || *znak > '9'))
         ++znak;
-    CtiCislo(znak, Cislo);
+    CisloNaZacatku(znak, Cislo);
 }

@@ -1,5 +1,6 @@
 #include "profile/Uzivatel.h"
 
+#include "platform/Cteni.h"
 #include "platform/Soubory.h"
 #include "platform/Zprava.h"
 
@@ -52,8 +53,8 @@ bool CUzivatel::UlozProfil() {
 
 bool CUzivatel::NactiSoubor() {
     char cesta[1000];
-    std::FILE* f = CestaProfilu(Jmeno, cesta) ? OtevriSoubor(cesta, "r") : nullptr;
-    if (!f) {
+    std::string obsah;
+    if (!CestaProfilu(Jmeno, cesta) || !NactiCelySoubor(cesta, obsah)) {
         Zprava("Chyba při nahrávání uživatelského profilu.\nSoubor je asi požkozen.", "Chyba",
                Ikona::Chyba);
         return false;
@@ -65,22 +66,23 @@ bool CUzivatel::NactiSoubor() {
         cisla[i] = &ChybyZnaku[i];
     cisla[256] = &Zvuky;
     cisla[257] = &VyskaPisma;
+    std::size_t pozice = 0;
     for (std::int32_t* cislo : cisla) {
-        int hodnota;
-        if (std::fscanf(f, "%d\n", &hodnota) != 1)
+        if (!CtiCislo(obsah, pozice, *cislo))
             break;
-        *cislo = hodnota;
+        PreskocMezery(obsah, pozice);
     }
-    // The lesson line: up to its line end, or to the end of the file.
-    char lekce[1000] = {};
-    if (!std::fgets(lekce, sizeof lekce, f))
-        lekce[0] = '\0';
-    std::fclose(f);
-    lekce[std::strcspn(lekce, "\r\n")] = '\0';
-    if (!lekce[0]) {
+    // The lesson line: at most 999 bytes, up to its line end or the end of the file.
+    std::string_view radek = std::string_view(obsah).substr(pozice, 999);
+    radek = radek.substr(0, radek.find_first_of(std::string_view("\r\n\0", 3)));
+    if (radek.empty()) { // no lesson named: lesson 0
         Lekce->JmenoSouboru(0);
-        std::strcpy(lekce, Lekce->Soubor);
+        Lekce->NactiLekci(Lekce->Soubor);
+        return true;
     }
+    char lekce[1000];
+    std::memcpy(lekce, radek.data(), radek.size());
+    lekce[radek.size()] = '\0';
     Lekce->NactiLekci(lekce);
     return true;
 }

@@ -1,0 +1,33 @@
+#include "platform/Cteni.h"
+
+#include <algorithm>
+#include <limits>
+
+bool JeMezera(char znak) {
+    return znak == ' ' || znak == '\t' || znak == '\n' || znak == '\v' || znak == '\f' ||
+           znak == '\r';
+}
+
+void PreskocMezery(std::string_view text, std::size_t& pozice) {
+    while (pozice < text.size() && JeMezera(text[pozice]))
+        ++pozice;
+}
+
+bool CtiCislo(std::string_view text, std::size_t& pozice, std::int32_t& cislo) {
+    std::size_t i = pozice;
+    PreskocMezery(text, i);
+    bool zaporne = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        zaporne = text[i++] == '-';
+    if (i >= text.size() || text[i] < '0' || text[i] > '9')
+        return false;
+    const std::int64_t mez =
+        zaporne ? -static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::min())
+                : std::numeric_limits<std::int32_t>::max();
+    std::int64_t hodnota = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        hodnota = std::min(hodnota * 10 + (text[i] - '0'), mez);
+    cislo = static_cast<std::int32_t>(zaporne ? -hodnota : hodnota);
+    pozice = i;
+    return true;
+}
