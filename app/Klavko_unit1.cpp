@@ -1,6 +1,7 @@
 #include "app/Klavko_unit1.h"
 
 #include "app/Ovladace.h"
+#include "lesson/Hodnoceni.h"
 #include "platform/Soubory.h"
 #include "platform/Zprava.h"
 #include "platform/qt/Aplikace.h"
@@ -55,11 +56,14 @@ QAction* Prikaz(QMenu* menu, const char* titulek) {
     return menu->addAction(Text(titulek));
 }
 
-// The window-text colour a character has when nothing has coloured it.
-QColor BarvaZnaku(const QTextCharFormat& format, const QTextEdit* box) {
-    if (format.hasProperty(QTextFormat::ForegroundBrush))
-        return format.foreground().color();
+// The window-text colour, which a character has when nothing has coloured it.
+QColor BarvaTextu(const QTextEdit* box) {
     return box->palette().color(QPalette::Active, QPalette::Text);
+}
+
+QColor BarvaZnaku(const QTextCharFormat& format, const QTextEdit* box) {
+    return format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
+                                                            : BarvaTextu(box);
 }
 
 } // namespace
@@ -267,54 +271,33 @@ void TKlavkoForm::NapsanoEditChange() {
     ZvyrazniKlavesy();
 
     CLekce& lekce = *Uzivatel->Lekce;
-    const QColor cerna = NapsanoEdit->palette().color(QPalette::Active, QPalette::Text);
-    char popis[200];
-    switch (Uzivatel->KontrolaZnaku(TextBoxu(NapsanoEdit).c_str())) {
-    case ZnakSpatne:
-        ObarviZnak(NapsanoEdit, kCervena);
-        if (lekce.Chybovost < 100)
-            std::snprintf(popis, sizeof popis, "%.2f%% chyb z max. %d%% procent chyb",
-                          static_cast<double>(Uzivatel->AktualniChybovost), lekce.Chybovost);
-        else
-            std::snprintf(popis, sizeof popis, "%.2f%% chyb",
-                          static_cast<double>(Uzivatel->AktualniChybovost));
-        ChybovostLabel->setText(Text(popis));
-        ChybovostLabel->adjustSize();
-        if (Uzivatel->Zvuky)
-            PrehrajZvuk(kZvukChyby);
-        break;
-    case ZnakSpravne:
-        ObarviZnak(NapsanoEdit, cerna);
-        if (Uzivatel->Zvuky)
-            PrehrajZvuk(kZvukPsani);
-        break;
-    case ZnakSpatneKonec:
-        ObarviZnak(NapsanoEdit, kCervena);
-        UkonciCviceni();
-        Start->setText(QStringLiteral("Start"));
-        Start->setFocus();
-        break;
-    case ZnakSpravneKonec:
-        ObarviZnak(NapsanoEdit, cerna);
-        UkonciCviceni();
-        Start->setText(QStringLiteral("Start"));
-        Start->setFocus();
-        break;
-    case ZnakLimitChyb:
-        ObarviZnak(NapsanoEdit, kCervena);
-        std::snprintf(popis, sizeof popis, "%.2f%% chyb z max. %d%% procent chyb",
-                      static_cast<double>(Uzivatel->AktualniChybovost), lekce.Chybovost);
-        ChybovostLabel->setText(Text(popis));
-        ChybovostLabel->adjustSize();
-        UkonciCviceni();
-        Start->setText(QStringLiteral("Start"));
-        Start->setFocus();
-        break;
-    default: // nothing to check
-        break;
-    }
+    const int kod = Uzivatel->KontrolaZnaku(TextBoxu(NapsanoEdit).c_str());
+    if (kod != ZnakZadny) // with nothing to check: no colour, no label, no sound
+        ReagujNaZnak(kod);
     if (!lekce.Probiha)
         NapsanoEdit->setEnabled(false);
+}
+
+void TKlavkoForm::ReagujNaZnak(int kod) {
+    const CLekce& lekce = *Uzivatel->Lekce;
+    const bool spatne = kod == ZnakSpatne || kod == ZnakSpatneKonec || kod == ZnakLimitChyb;
+    ObarviZnak(NapsanoEdit, spatne ? kCervena : BarvaTextu(NapsanoEdit));
+    if (kod == ZnakSpatne || kod == ZnakLimitChyb) {
+        // At the error limit the label shows the exceeded percentage with its maximum.
+        const bool sLimitem = kod == ZnakLimitChyb || lekce.Chybovost < 100;
+        ChybovostLabel->setText(
+            Text(PopisChybovosti(Uzivatel->AktualniChybovost, lekce.Chybovost, sLimitem)));
+        ChybovostLabel->adjustSize();
+    }
+    if (kod == ZnakSpatne || kod == ZnakSpravne) {
+        if (Uzivatel->Zvuky)
+            PrehrajZvuk(spatne ? kZvukChyby : kZvukPsani);
+        return;
+    }
+    // The exercise has ended: no keystroke sound.
+    UkonciCviceni();
+    Start->setText(QStringLiteral("Start"));
+    Start->setFocus();
 }
 
 void TKlavkoForm::UkonciCviceni() {

@@ -93,6 +93,8 @@ private:
     void VytvorMenu();
     void FormShow();
     void FormClose();
+    // Colour, label and sound for the check's result, or the end of the exercise.
+    void ReagujNaZnak(int kod);
     // The end of an exercise: save, evaluation, counters to zero, refresh.
     void UkonciCviceni();
     void PolozZnacku(TShape* znacka, int kod);

@@ -14,6 +14,13 @@ std::string DveDesetinna(double cislo) {
 
 } // namespace
 
+std::string PopisChybovosti(float aktualniChybovost, std::int32_t chybovost, bool sLimitem) {
+    std::string popis = DveDesetinna(static_cast<double>(aktualniChybovost)) + "% chyb";
+    if (sLimitem)
+        popis += " z max. " + std::to_string(chybovost) + "% procent chyb";
+    return popis;
+}
+
 VysledekHodnoceni Zhodnot(std::size_t delka, std::int32_t cas, std::int32_t citac,
                           std::int32_t chybovost, float aktualniChybovost) {
     VysledekHodnoceni v{{}, {}, true};

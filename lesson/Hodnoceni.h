@@ -13,6 +13,10 @@ struct VysledekHodnoceni {
     bool DalsiLekce;      // both limits met: the next lesson may be chosen
 };
 
+// The error label of a running exercise: "%.2f%% chyb z max. %d%% procent chyb",
+// or only "%.2f%% chyb" when the limit is not to be shown.
+std::string PopisChybovosti(float aktualniChybovost, std::int32_t chybovost, bool sLimitem);
+
 // delka: the typed text's length, line ends counted as CR LF; cas, citac,
 // chybovost: the lesson's; aktualniChybovost: the profile's percentage.
 VysledekHodnoceni Zhodnot(std::size_t delka, std::int32_t cas, std::int32_t citac,
