@@ -168,6 +168,7 @@ void TKlavkoForm::VytvorMenu() {
     connect(Instrukce1, &QAction::triggered, this, &TKlavkoForm::Instrukce1Click);
     Statistiky2 = Prikaz(Zobrazit1, "Statistiky");
     Hra1 = MainMenu1->addAction(Text("Hra"));
+    connect(Hra1, &QAction::triggered, this, &TKlavkoForm::Hra1Click);
     Pomoc1 = MainMenu1->addMenu(Text("Pomoc"));
     Jakpst1 = Prikaz(Pomoc1, "Jak psát");
     OProgramu1 = Prikaz(Pomoc1, "O Programu");
@@ -395,6 +396,10 @@ void TKlavkoForm::Zvuky1Click() {
 void TKlavkoForm::Instrukce1Click() {
     const CLekce& lekce = *Uzivatel->Lekce;
     Zprava(lekce.Instrukce ? lekce.Instrukce.get() : "", "Instrukce", Ikona::Informace);
+}
+
+void TKlavkoForm::Hra1Click() {
+    Uzivatel->SpustHru();
 }
 
 void TKlavkoForm::FormShow() {

@@ -45,6 +45,12 @@ public:
     void VetsiClick();
     void Zvuky1Click();
     void Instrukce1Click();
+    void Uivatelskprofil1Click();
+    void Lekci1Click();
+    void Statistiky2Click();
+    void Hra1Click();
+    void Jakpst1Click();
+    void OProgramu1Click();
 
     // The texts of the two boxes as the program reads them: Windows-1250, CR LF.
     std::string TextBoxu(const QTextEdit* box) const;

@@ -1,10 +1,14 @@
 // Klavko: the program entry.
 #include "app/Klavko_unit1.h"
+#include "app/aboutbox_unit6.h"
+#include "game/Hiscore_unit8.h"
+#include "game/Hra_unit7.h"
 #include "lesson/Hodnoceni_unit4.h"
-#include "profile/Jmeno_unit3.h"
-#include "profile/Profil_unit2.h"
 #include "platform/qt/Aplikace.h"
 #include "platform/qt/Text.h"
+#include "profile/Jmeno_unit3.h"
+#include "profile/Profil_unit2.h"
+#include "profile/Statistiky_unit5.h"
 
 #include <exception>
 #include <memory>
@@ -24,6 +28,14 @@ int main(int argc, char** argv) {
         JmenoForm = jmeno.get();
         auto hodnoceni = std::make_unique<THodnoceniForm>();
         HodnoceniForm = hodnoceni.get();
+        auto statistiky = std::make_unique<TStatistikyForm>(hlavni.get());
+        StatistikyForm = statistiky.get();
+        auto about = std::make_unique<TAboutBox>(hlavni.get());
+        AboutBox = about.get();
+        auto hra = std::make_unique<THraForm>(hlavni.get());
+        HraForm = hra.get();
+        auto hiscore = std::make_unique<THiScoreForm>(hlavni.get());
+        HiScoreForm = hiscore.get();
         hlavni->show();
         return aplikace.exec();
     } catch (const std::exception& vyjimka) {

@@ -39,6 +39,8 @@ public:
     // True when a profile was saved under the new name.
     bool ZadejJmeno();
     void ZobrazHodnoceni();
+    void ZobrazStatistiky();
+    void SpustHru();
 
     // Reads the file "../" + Jmeno and loads its lesson. False when the file
     // cannot be opened; every member then keeps its value.

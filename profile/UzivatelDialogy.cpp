@@ -1,6 +1,7 @@
 // The profile's operations that show a dialog.
 #include "profile/Uzivatel.h"
 
+#include "game/Hra_unit7.h"
 #include "lesson/Hodnoceni_unit4.h"
 #include "platform/Soubory.h"
 #include "platform/Zprava.h"
@@ -8,6 +9,7 @@
 #include "platform/qt/Text.h"
 #include "profile/Jmeno_unit3.h"
 #include "profile/Profil_unit2.h"
+#include "profile/Statistiky_unit5.h"
 
 #include <QListWidget>
 
@@ -59,4 +61,18 @@ void CUzivatel::ZobrazHodnoceni() {
     HodnoceniDlg = dialog.get();
     dialog->exec();
     HodnoceniDlg = nullptr;
+}
+
+void CUzivatel::ZobrazStatistiky() {
+    auto dialog = std::make_unique<TStatistikyForm>(nullptr);
+    StatistikyDlg = dialog.get();
+    dialog->exec();
+    StatistikyDlg = nullptr;
+}
+
+void CUzivatel::SpustHru() {
+    auto dialog = std::make_unique<THraForm>(nullptr);
+    HraDlg = dialog.get();
+    dialog->exec();
+    HraDlg = nullptr;
 }
