@@ -1,10 +1,13 @@
 #include "app/Klavko_unit1.h"
 
+#include "app/Napoveda.h"
 #include "app/Ovladace.h"
+#include "app/aboutbox_unit6.h"
 #include "lesson/Hodnoceni.h"
 #include "platform/Soubory.h"
 #include "platform/Zprava.h"
 #include "platform/qt/Aplikace.h"
+#include "platform/qt/Plocha.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Zvuk.h"
 
@@ -12,6 +15,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -127,10 +131,6 @@ void TKlavkoForm::VytvorKomponenty() {
     Shape2 = Polozka<TShape>(GroupBox1, 24, 16, 1, 1);
     Shape3 = Polozka<TShape>(GroupBox1, 49, 16, 1, 1);
 
-    LekceOpenDialog1 = new QFileDialog(this);
-    LekceOpenDialog1->setNameFilter(Text("Soubory s lekcí (*.les)"));
-    LekceOpenDialog1->setFileMode(QFileDialog::ExistingFile);
-
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TKlavkoForm::Timer1Timer);
@@ -144,7 +144,9 @@ void TKlavkoForm::VytvorMenu() {
     Soubor1 = MainMenu1->addMenu(Text("Soubor"));
     Otevt1 = Soubor1->addMenu(Text("Otevřít"));
     Uivatelskprofil1 = Prikaz(Otevt1, "Uživatelský profil");
+    connect(Uivatelskprofil1, &QAction::triggered, this, &TKlavkoForm::Uivatelskprofil1Click);
     Lekci1 = Prikaz(Otevt1, "Lekci");
+    connect(Lekci1, &QAction::triggered, this, &TKlavkoForm::Lekci1Click);
     Pismo = Soubor1->addMenu(Text("Velikost písma"));
     Normalni = Prikaz(Pismo, "Normální");
     Vetsi = Prikaz(Pismo, "Větší");
@@ -167,11 +169,14 @@ void TKlavkoForm::VytvorMenu() {
     Instrukce1 = Prikaz(Zobrazit1, "Instrukce");
     connect(Instrukce1, &QAction::triggered, this, &TKlavkoForm::Instrukce1Click);
     Statistiky2 = Prikaz(Zobrazit1, "Statistiky");
+    connect(Statistiky2, &QAction::triggered, this, &TKlavkoForm::Statistiky2Click);
     Hra1 = MainMenu1->addAction(Text("Hra"));
     connect(Hra1, &QAction::triggered, this, &TKlavkoForm::Hra1Click);
     Pomoc1 = MainMenu1->addMenu(Text("Pomoc"));
     Jakpst1 = Prikaz(Pomoc1, "Jak psát");
+    connect(Jakpst1, &QAction::triggered, this, &TKlavkoForm::Jakpst1Click);
     OProgramu1 = Prikaz(Pomoc1, "O Programu");
+    connect(OProgramu1, &QAction::triggered, this, &TKlavkoForm::OProgramu1Click);
 }
 
 namespace {
@@ -215,8 +220,8 @@ void TKlavkoForm::ZobrazLekci() {
         std::snprintf(popis, sizeof popis, "0%% chyb z max. %d%% procent chyb", lekce.Chybovost);
     ChybovostLabel->setText(Text(popis));
     ChybovostLabel->adjustSize();
-    ZbyvajiciCas->setText(lekce.Cas == -10 ? QString()
-                                           : QString::number(lekce.Cas) + QStringLiteral(" sekund"));
+    ZbyvajiciCas->setText(
+        lekce.Cas == -10 ? QString() : QString::number(lekce.Cas) + QStringLiteral(" sekund"));
     ZbyvajiciCas->adjustSize();
 
     Zvuky1->setChecked(Uzivatel->Zvuky != 0);
@@ -373,7 +378,7 @@ bool TKlavkoForm::eventFilter(QObject* objekt, QEvent* udalost) {
 
 void TKlavkoForm::Konec1Click() {
     Uzivatel->UlozProfil();
-    QCoreApplication::quit();
+    QCoreApplication::exit(0); // the close handler would save a second time
 }
 
 void TKlavkoForm::NormalniClick() {
@@ -398,8 +403,61 @@ void TKlavkoForm::Instrukce1Click() {
     Zprava(lekce.Instrukce ? lekce.Instrukce.get() : "", "Instrukce", Ikona::Informace);
 }
 
+void TKlavkoForm::Uivatelskprofil1Click() {
+    Uzivatel->NactiProfil();
+    if (UkonceniPozadano())
+        return; // no user chosen: the program ends
+    ZobrazLekci();
+}
+
+void TKlavkoForm::Lekci1Click() {
+    QString cesta;
+    if (!SpustDialogSouboru(DialogLekce(), cesta))
+        return;
+    std::string soubor;
+    if (!Cp1250(cesta, soubor)) {
+        // A path the lesson's name cannot hold: as a file that does not open.
+        Zprava(ChybaOtevreniLekce, "Chyba", Ikona::Chyba);
+        return;
+    }
+    // The dialog leaves the chosen folder current: the next lesson is looked for there.
+    ZmenAdresar(soubor.substr(0, soubor.rfind('/') + 1).c_str());
+    if (Uzivatel->Lekce->NactiLekci(soubor.c_str())) {
+        Uzivatel->PocetChyb = 0;
+        Uzivatel->AktualniChybovost = 0;
+    }
+    ZobrazLekci();
+}
+
+// Made on first use; it opens in the current directory of that moment.
+QFileDialog& TKlavkoForm::DialogLekce() {
+    if (!LekceOpenDialog1) {
+        LekceOpenDialog1 = new QFileDialog(this);
+        LekceOpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+        LekceOpenDialog1->setNameFilter(Text("Soubory s lekcí (*.les)"));
+        LekceOpenDialog1->setFileMode(QFileDialog::ExistingFile);
+        LekceOpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    }
+    LekceOpenDialog1->setDirectory(QDir::currentPath());
+    return *LekceOpenDialog1;
+}
+
+void TKlavkoForm::Statistiky2Click() {
+    Uzivatel->ZobrazStatistiky();
+}
+
 void TKlavkoForm::Hra1Click() {
     Uzivatel->SpustHru();
+}
+
+void TKlavkoForm::Jakpst1Click() {
+    UkazNapovedu();
+}
+
+void TKlavkoForm::OProgramu1Click() {
+    if (!AboutBox)
+        AboutBox = new TAboutBox(this); // the program's main() makes it at start-up
+    AboutBox->exec();
 }
 
 void TKlavkoForm::FormShow() {

@@ -65,7 +65,7 @@ public:
     QPushButton* Start;
     TRichEdit* NapsanoEdit;
     TRichEdit* ZadaniEdit;
-    QFileDialog* LekceOpenDialog1;
+    QFileDialog* LekceOpenDialog1 = nullptr; // made on first use
     QAction* Uivatelskprofil1;
     QAction* Lekci1;
     QMenu* Zobrazit1;
@@ -104,6 +104,7 @@ private:
     // The end of an exercise: save, evaluation, counters to zero, refresh.
     void UkonciCviceni();
     void PolozZnacku(TShape* znacka, int kod);
+    QFileDialog& DialogLekce();
 
     QString PosledniText; // the typed text the check has seen last
 };

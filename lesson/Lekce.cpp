@@ -13,7 +13,7 @@ namespace {
 
 const char* const ChybaVelikosti = "Chyba pri zjištění velikosti souboru s lekcí.\n"
                                    "Pravděpodobně neexistuje žádný další soubor s lekcí.";
-const char* const ChybaOtevreni = "Chyba pri otvirani souboru s lekci";
+const char* const ChybaOtevreni = ChybaOtevreniLekce;
 const char* const ChybaFormatu = "Soubor s lekcí nemá správný formát.";
 const char* const Chyba = "Chyba";
 

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <memory>
 
+// The message of a lesson file that cannot be opened for reading.
+inline constexpr const char* ChybaOtevreniLekce = "Chyba pri otvirani souboru s lekci";
+
 class CLekce {
 public:
     CLekce();

@@ -22,7 +22,8 @@ TAplikace::TAplikace(int& argc, char** argv) : QApplication(argc, argv) {
     std::setlocale(LC_NUMERIC, "C");
     // Qt's own dialogs and buttons speak Czech too.
     auto* preklad = new QTranslator(this);
-    if (preklad->load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (preklad->load(QStringLiteral("qtbase_cs"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(preklad);
 }
 
@@ -54,7 +55,10 @@ void NastavZpravyQt() {
 
 void UkonciAplikaci() {
     ukonceni = true;
-    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    // exit(), not quit(): quit() would close the windows first and run their close
+    // handlers, which save the profile.
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 bool UkonceniPozadano() {

@@ -18,8 +18,9 @@ void UkazVyjimku(const QString& popis);
 // Shows the program's messages in Qt's message boxes.
 void NastavZpravyQt();
 
-// Asks the program to end once control is back in its event loop; also works
-// before the loop has started, which main() checks with UkonceniPozadano().
+// Asks the program to end once control is back in its event loop, without
+// closing its windows; also works before the loop has started, which main()
+// checks with UkonceniPozadano().
 void UkonciAplikaci();
 bool UkonceniPozadano();
 // For tests: forget the request, and the quit it queued.
