@@ -2,11 +2,20 @@
 
 #include <cstdlib>
 
-// 10 s for the first five letters of the count, shrinking with every five more:
-// 1000 * (10 / (n / 5)) ms, without dropping remainders, so no level gets 0 ms.
+namespace {
+
+// 1000 * (10 / (n / 5)) ms, in whole seconds; from the count 55 on that is 0 s,
+// a life lost on every tick, so those levels get 50000 / n ms instead.
+float CasNaZnak(std::int32_t n) {
+    const std::int32_t sekundy = 10 / (n / 5);
+    return sekundy > 0 ? static_cast<float>(1000 * sekundy) : static_cast<float>(50000.0 / n);
+}
+
+} // namespace
+
 CUroven::CUroven(std::int32_t n)
-    : CasZnaku(static_cast<float>(50000.0 / n)), ZbytekCasu(CasZnaku), Pocet(n + 1), Pozice(0),
-      Body(n / 10), Znaky(std::make_unique<char[]>(static_cast<std::size_t>(Pocet))) {}
+    : CasZnaku(CasNaZnak(n)), ZbytekCasu(CasZnaku), Pocet(n + 1), Pozice(0), Body(n / 10),
+      Znaky(std::make_unique<char[]>(static_cast<std::size_t>(Pocet))) {}
 
 void CUroven::Generuj() {
     // Never seeded: every run of the program draws the same letters.

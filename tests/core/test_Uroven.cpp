@@ -24,10 +24,11 @@ TEST(Uroven, ElevenLevelsOfTheGameHaveTheirLengthTimeAndPoints) {
         float cas;
         int body;
     };
-    // Every level leaves time for at least four ticks of 100 ms, so the game can be won.
+    // Whole seconds while they last; from the sixth level on, where that would be
+    // 0 s, 50000 / n ms, so every level leaves time for at least four ticks.
     const Pripad pripady[] = {
-        {10, 11, 5000.0f, 1},    {20, 21, 2500.0f, 2},       {30, 31, 1666.6667f, 3},
-        {40, 41, 1250.0f, 4},    {50, 51, 1000.0f, 5},       {60, 61, 833.33333f, 6},
+        {10, 11, 5000.0f, 1},    {20, 21, 2000.0f, 2},       {30, 31, 1000.0f, 3},
+        {40, 41, 1000.0f, 4},    {50, 51, 1000.0f, 5},       {60, 61, 833.33333f, 6},
         {70, 71, 714.28571f, 7}, {80, 81, 625.0f, 8},        {90, 91, 555.55556f, 9},
         {100, 101, 500.0f, 10},  {110, 111, 454.54545f, 11},
     };

@@ -258,7 +258,7 @@ TEST_F(HraTest, EachLetterAndTickOfTheFirstLevel) {
          {0, 0, 0, 10, 5000, "nevi", {}}},
         {"the eleventh right letter ends the level, worth 10 points",
          [](HraTest& t) { t.DohrajUroven(); },
-         {1, 0, 10, 10, 2500, "nevi", {kDalsi}}},
+         {1, 0, 10, 10, 2000, "nevi", {kDalsi}}},
     };
     // clang-format on
     for (const Pripad& p : pripady) {
@@ -309,7 +309,7 @@ TEST_F(HraTest, NothingIsPlayedWhileTheLevelMessageIsOpen) {
     EXPECT_TRUE(hra->Hraje);
     EXPECT_EQ(hra->AktualniUroven, 1);
     Tikni(1);
-    EXPECT_FLOAT_EQ(Uroven().ZbytekCasu, 2400.0f);
+    EXPECT_FLOAT_EQ(Uroven().ZbytekCasu, 1900.0f);
     EXPECT_EQ(hra->Urovne[0].Pozice, 0);
     EXPECT_EQ(hra->Urovne[0].ZbytekCasu, hra->Urovne[0].CasZnaku);
 }
