@@ -5,18 +5,39 @@
 #include "game/Hra_unit7.h"
 #include "lesson/Hodnoceni_unit4.h"
 #include "platform/qt/Aplikace.h"
+#include "platform/qt/Spusteni.h"
 #include "platform/qt/Text.h"
 #include "profile/Jmeno_unit3.h"
 #include "profile/Profil_unit2.h"
 #include "profile/Statistiky_unit5.h"
 
+#include <cstdio>
 #include <exception>
 #include <memory>
 
+namespace {
+
+QStringList Argumenty(int argc, char** argv) {
+    QStringList argumenty;
+    for (int i = 0; i < argc; ++i)
+        argumenty << QString::fromLocal8Bit(argv[i]);
+    return argumenty;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    const TSpusteni spusteni = RozeberPrikazovouRadku(Argumenty(argc, argv));
+    if (!spusteni.Spustit) {
+        std::fputs(spusteni.Vystup.toLocal8Bit().constData(),
+                   spusteni.KodUkonceni == 0 ? stdout : stderr);
+        return spusteni.KodUkonceni;
+    }
     TAplikace aplikace(argc, argv);
     NastavZpravyQt();
     try {
+        if (!VstupDoKurzu(spusteni))
+            return 1;
         // The forms, the main window first; its constructor sets KlavkoForm itself,
         // since the profile dialogs need it while it is being built.
         auto hlavni = std::make_unique<TKlavkoForm>();

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QIcon>
 #include <QMessageBox>
 
 #include <QLibraryInfo>
@@ -25,6 +26,13 @@ TAplikace::TAplikace(int& argc, char** argv) : QApplication(argc, argv) {
     if (preklad->load(QStringLiteral("qtbase_cs"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(preklad);
+    // Every window carries the program's icon.
+    Q_INIT_RESOURCE(klavko);
+    QIcon ikona;
+    for (int velikost : {16, 22, 24, 32, 48, 64, 128, 256})
+        ikona.addFile(QStringLiteral(":/ikona/klavko-%1.png").arg(velikost));
+    setWindowIcon(ikona);
+    setDesktopFileName(QStringLiteral("cz.klavko.Klavko"));
 }
 
 bool TAplikace::notify(QObject* prijemce, QEvent* udalost) {

@@ -1,0 +1,30 @@
+// How the program starts: its command line, and the course folder it runs in.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct TSpusteni {
+    // False: the program ends at once with KodUkonceni, after printing Vystup
+    // (the help or the version on standard output, an error on standard error).
+    bool Spustit = true;
+    int KodUkonceni = 0;
+    QString Vystup;
+    // The folder given with --kurz, absolute; empty for the learner's own folder.
+    QString Kurz;
+};
+
+// Reads the command line as the system gives it, Qt's own options included, so
+// that --help and --version answer without a display.
+TSpusteni RozeberPrikazovouRadku(const QStringList& argumenty);
+
+// The learner's own course folder: klavko in the user's data folder.
+QString SlozkaKurzu();
+
+// The course shipped with the program: share/klavko under the prefix the
+// executable is installed in, or data/ of the source tree for a built program.
+QString DodanyKurz(const QString& slozkaProgramu);
+
+// Makes the course folder the current directory, preparing the learner's own
+// one first. False, after a message box, when the program cannot run there.
+bool VstupDoKurzu(const TSpusteni& spusteni);

@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# The real program in a real X session, driven as a learner drives it: Xvfb with
+# openbox and the Czech keyboard layout, keys and clicks from xdotool.
+#   okno.sh PROGRAM ZDROJE
+# 1. A first start on the learner's own folder: the course is copied from the
+#    sources, the first-start notice comes, "Storno" in the name dialog ends it.
+# 2. A course folder of one's own (--kurz): a new user with Czech letters in the
+#    name, lesson 0 typed with one wrong character and one made with the caron
+#    dead key, the evaluation, "Opakovat lekci znovu", "Konec" from the menu;
+#    then the profile file is checked byte by byte.
+program=$(realpath "$1")
+zdroje=$(realpath "$2")
+source "$(dirname "$0")/spolecne.sh" okno
+pidy=()   # the X server and the window manager
+klavko="" # the program, while it runs
+
+uklid_navic() {
+  local pid
+  if [ -n "$klavko" ]; then
+    kill "$klavko" 2>/dev/null || true
+    wait "$klavko" 2>/dev/null || true
+  fi
+  for pid in "${pidy[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  for pid in "${pidy[@]}"; do
+    wait "$pid" 2>/dev/null || true
+  done
+}
+
+# What the screen showed when it went wrong.
+pred_selhanim() {
+  if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
+    import -window root -display "$DISPLAY" /tmp/klavko-okno-selhani.png 2>/dev/null &&
+      echo "snímek obrazovky: /tmp/klavko-okno-selhani.png" >&2
+  fi
+}
+
+# --- the X session, on a display number Xvfb picks itself --------------------
+for nastroj in Xvfb openbox xdotool setxkbmap xprop; do
+  command -v "$nastroj" >/dev/null || selhani "chybí $nastroj (tools/install-deps)"
+done
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$tmp/displej" 2>"$tmp/xvfb.log" &
+pidy+=($!)
+for _ in $(seq 100); do
+  [ -s "$tmp/displej" ] && break
+  kill -0 "${pidy[0]}" 2>/dev/null || break
+  sleep 0.1
+done
+[ -s "$tmp/displej" ] || selhani "Xvfb se nespustil: $(cat "$tmp/xvfb.log")"
+export DISPLAY=":$(head -n1 "$tmp/displej")"
+setxkbmap -display "$DISPLAY" cz || selhani "setxkbmap cz selhal"
+openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+pidy+=($!)
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+  selhani "openbox se nespustil: $(cat "$tmp/openbox.log")"
+
+export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 HOME="$tmp/domov" XDG_RUNTIME_DIR="$tmp/beh"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+# --- helpers -------------------------------------------------------------------
+# The id of a visible window whose title matches, once it is there.
+okno() {
+  local id
+  for _ in $(seq 150); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return
+    fi
+    kill -0 "$klavko" 2>/dev/null || selhani "program skončil, než se ukázalo okno \"$1\""
+    sleep 0.1
+  done
+  selhani "okno \"$1\" se neukázalo"
+}
+
+# Keys to the window with the title, made active first.
+klavesy() {
+  local id
+  id=$(okno "$1")
+  shift
+  xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
+  xdotool key --delay 60 "$@"
+}
+
+zmizi() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  selhani "okno \"$1\" nezmizelo"
+}
+
+konec_programu() {
+  local kod=0
+  for _ in $(seq 100); do
+    kill -0 "$klavko" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$klavko" 2>/dev/null && selhani "program neskončil"
+  wait "$klavko" || kod=$?
+  klavko=""
+  [ "$kod" -eq 0 ] || selhani "program skončil s kódem $kod"
+}
+
+# --- 1. first start on the learner's own folder --------------------------------
+export XDG_DATA_HOME="$tmp/data"
+"$program" 2>"$tmp/klavko1.log" &
+klavko=$!
+klavesy '^Zpr' Return # "Ještě neexistuje žádný uživatel"
+[ -f "$XDG_DATA_HOME/klavko/les/lekce0.les" ] || selhani "kurz se nezkopíroval do $XDG_DATA_HOME/klavko"
+[ -f "$XDG_DATA_HOME/klavko/layout.key" ] || selhani "layout.key se nezkopíroval"
+klavesy '^Jmeno$' Tab Tab space # "Storno": no user, the program ends
+konec_programu
+ls "$XDG_DATA_HOME/klavko/"*.usr >/dev/null 2>&1 && selhani "po Stornu vznikl profil"
+
+# --- 2. a course folder of one's own -------------------------------------------
+kurz="$tmp/trida"
+cp -r "$zdroje/tests/program/kurz" "$kurz"
+cp "$zdroje/data/layout.key" "$kurz/"
+"$program" --kurz "$kurz" 2>"$tmp/klavko2.log" &
+klavko=$!
+klavesy '^Zpr' Return
+klavesy '^Jmeno$' zcaron aacute ccaron e k Tab space # "žáček", OK
+zmizi '^Jmeno$'
+klavesy '^Instrukce$' Return
+hlavni=$(okno '^Klavko - lekce0.les$')
+# Start has the focus; the assignment is "sad ďas": "x" is typed for "d".
+klavesy '^Klavko - lekce0.les$' space
+sleep 0.3
+klavesy '^Klavko - lekce0.les$' s a x space dead_caron d a s
+hodnoceni=$(okno '^Hodnocen')
+[ -f "$kurz/žáček.usr" ] || selhani "profil žáček.usr se neuložil"
+# "Opakovat lekci znovu": the second button, by its place in the dialog.
+xdotool windowactivate --sync "$hodnoceni" >/dev/null 2>&1 || true
+xdotool mousemove --window "$hodnoceni" 200 40 click 1
+zmizi '^Hodnocen'
+klavesy '^Instrukce$' Return
+zmizi '^Instrukce$'
+# "Konec" is the last command of the "Soubor" menu.
+xdotool windowactivate --sync "$hlavni" >/dev/null 2>&1 || true
+xdotool mousemove --window "$hlavni" 25 10 click 1
+sleep 0.3
+xdotool key --delay 80 Down Down Down Down Return
+konec_programu
+
+# --- the profile ---------------------------------------------------------------
+profil="$kurz/žáček.usr"
+ocekavany="$tmp/ocekavany.usr"
+for kod in $(seq 0 255); do
+  # The one error belongs to "d" (100), which the assignment asked for.
+  if [ "$kod" -eq 100 ]; then printf '1\r\n'; else printf '0\r\n'; fi
+done >"$ocekavany"
+printf '1\r\n-15\r\nlekce0.les\r\n' >>"$ocekavany"
+[ "$(wc -l <"$profil")" -eq 259 ] || selhani "profil nemá 259 řádků"
+cmp -s "$profil" "$ocekavany" || {
+  diff <(od -c "$ocekavany") <(od -c "$profil") | head -n 20 >&2
+  selhani "profil se liší od očekávaného"
+}
+zbyle=$(cd "$kurz" && find . -type f ! -name 'žáček.usr' | sort | tr '\n' ' ')
+[ "$zbyle" = "./layout.key ./les/lekce0.les " ] || selhani "ve složce kurzu přibylo: $zbyle"
+echo "okno: v pořádku"

@@ -1,0 +1,150 @@
+// The command line, and the course folder the program runs in.
+#include "platform/Kurz.h"
+#include "platform/Zprava.h"
+#include "platform/qt/Spusteni.h"
+#include "platform/qt/Text.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TSpusteni Rozeber(QStringList argumenty) {
+    argumenty.prepend(QStringLiteral("klavko"));
+    return RozeberPrikazovouRadku(argumenty);
+}
+
+TEST(PrikazovaRadka, NapovedaVerzeAChyby) {
+    QTemporaryDir docasna;
+    ASSERT_TRUE(docasna.isValid());
+    const QString soubor = docasna.filePath(QStringLiteral("soubor"));
+    std::ofstream(soubor.toStdString()) << "x";
+    struct Pripad {
+        QStringList argumenty;
+        int kod;
+        QString vypis; // part of what is printed
+    } pripady[] = {
+        {{"--help"}, 0, Text("Použití: klavko")},
+        {{"-h"}, 0, QStringLiteral("--kurz")},
+        {{"--version"}, 0, QStringLiteral("Klavko " KLAVKO_VERZE "\n")},
+        {{"-v"}, 0, QStringLiteral("Klavko " KLAVKO_VERZE "\n")},
+        {{"--kurs", "x"}, 2, Text("Neznámá volba: --kurs")},
+        {{"-x"}, 2, Text("Neznámá volba: -x")},
+        {{"--kurz"}, 2, Text("Chybná příkazová řádka")},
+        {{"--kurz", docasna.filePath("neni")}, 2, Text("Složka s kurzem neexistuje")},
+        {{"--kurz", soubor}, 2, Text("Složka s kurzem neexistuje")},
+        {{"--kurz", ""}, 2, Text("Složka s kurzem neexistuje")},
+        {{"navic"}, 2, Text("Nečekaný argument: navic")},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.argumenty.join(' ').toStdString());
+        const TSpusteni s = Rozeber(p.argumenty);
+        EXPECT_FALSE(s.Spustit);
+        EXPECT_EQ(s.KodUkonceni, p.kod);
+        EXPECT_TRUE(s.Vystup.contains(p.vypis)) << s.Vystup.toStdString();
+    }
+}
+
+TEST(PrikazovaRadka, SpusteniSeSlozkouKurzu) {
+    QTemporaryDir docasna;
+    ASSERT_TRUE(docasna.isValid());
+    QDir(docasna.path()).mkdir(Text("třída"));
+    const QString trida = QDir(docasna.path()).absoluteFilePath(Text("třída"));
+    const QString puvodni = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(docasna.path()));
+    struct Pripad {
+        QStringList argumenty;
+        QString kurz;
+    } pripady[] = {
+        {{}, QString()},
+        {{"--kurz", trida}, trida},
+        {{"--kurz", Text("třída")}, trida}, // relative to where it started
+        {{"--kurz=" + trida}, trida},
+        {{"-platform", "offscreen", "-kurz", trida}, trida}, // Qt's options are Qt's
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.argumenty.join(' ').toStdString());
+        const TSpusteni s = Rozeber(p.argumenty);
+        EXPECT_TRUE(s.Spustit) << s.Vystup.toStdString();
+        EXPECT_EQ(s.Kurz, p.kurz);
+    }
+    QDir::setCurrent(puvodni);
+}
+
+TEST(DodanyKurz, VedleInstalaceJinakZeZdrojovehoStromu) {
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    QDir(prefix.path()).mkpath(QStringLiteral("bin"));
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    // Not installed yet: the sources' course, as for a program run from the build tree.
+    EXPECT_EQ(DodanyKurz(bin), QDir(QStringLiteral(KLAVKO_ZDROJOVA_DATA)).canonicalPath());
+    QDir(prefix.path()).mkpath(QStringLiteral("share/klavko"));
+    EXPECT_EQ(DodanyKurz(bin), QDir(prefix.filePath("share/klavko")).canonicalPath());
+}
+
+// The learner's own folder in $XDG_DATA_HOME, and the message when it cannot be made.
+class VlastniKurz : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(docasna.isValid());
+        puvodniData = qgetenv("XDG_DATA_HOME");
+        puvodni = QDir::currentPath();
+        predchozi = NastavObsluhuZprav([this](const char* text, const char* titulek, Ikona ikona) {
+            zpravy.push_back({text, titulek, ikona});
+        });
+    }
+    void TearDown() override {
+        NastavObsluhuZprav(predchozi);
+        qputenv("XDG_DATA_HOME", puvodniData);
+        QDir::setCurrent(puvodni);
+    }
+    struct Zaznam {
+        std::string text, titulek;
+        Ikona ikona;
+    };
+    QTemporaryDir docasna;
+    std::vector<Zaznam> zpravy;
+    QByteArray puvodniData;
+    QString puvodni;
+    ObsluhaZprav predchozi;
+};
+
+TEST_F(VlastniKurz, PrvniStartPripraviSlozkuVDatechUzivatele) {
+    qputenv("XDG_DATA_HOME", docasna.path().toUtf8());
+    ASSERT_TRUE(VstupDoKurzu(TSpusteni{}));
+    const fs::path kurz = docasna.filePath(QStringLiteral("klavko")).toStdString();
+    EXPECT_EQ(fs::current_path(), kurz);
+    EXPECT_TRUE(fs::is_regular_file(kurz / "les/lekce0.les"));
+    EXPECT_TRUE(fs::is_regular_file(kurz / "layout.key"));
+    EXPECT_TRUE(fs::is_regular_file(kurz / kSeznamDodanych));
+    EXPECT_TRUE(zpravy.empty());
+}
+
+TEST_F(VlastniKurz, NepouzitelnaSlozkaDaChybu) {
+    std::ofstream(docasna.filePath(QStringLiteral("soubor")).toStdString()) << "x";
+    qputenv("XDG_DATA_HOME", docasna.filePath(QStringLiteral("soubor")).toUtf8());
+    EXPECT_FALSE(VstupDoKurzu(TSpusteni{}));
+    ASSERT_EQ(zpravy.size(), 1u);
+    EXPECT_EQ(zpravy[0].titulek, "Chyba");
+    EXPECT_EQ(zpravy[0].ikona, Ikona::Chyba);
+    EXPECT_EQ(QDir::currentPath(), puvodni);
+}
+
+TEST_F(VlastniKurz, CiziSlozkaSePouzijeTakJakJe) {
+    TSpusteni s;
+    s.Kurz = docasna.path();
+    ASSERT_TRUE(VstupDoKurzu(s));
+    EXPECT_EQ(QDir::currentPath(), QDir(docasna.path()).canonicalPath());
+    EXPECT_TRUE(
+        QDir(docasna.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+} // namespace
