@@ -1,10 +1,12 @@
 #include "app/Klavesnice.h"
 
+#include "platform/Cteni.h"
 #include "platform/Soubory.h"
 #include "platform/Zprava.h"
 #include "profile/Uzivatel.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 ZnackyZnaku ZnackyDalsihoZnaku(const char* napsano, const char* zadani) {
@@ -28,23 +30,27 @@ CKlavesnice::CKlavesnice() {
 }
 
 bool CKlavesnice::Nacti() {
-    std::FILE* f = OtevriSoubor("../layout.key", "r");
-    if (!f) {
+    std::string obsah;
+    if (!NactiCelySoubor("../layout.key", obsah)) {
         Zprava("Chyba při nahrávání rozložení znaků klávesnice.\nSoubor je asi požkozen.", "Chyba",
                Ikona::Chyba);
         return false;
     }
-    while (!std::feof(f)) {
-        int kod, left, top, width, height;
-        if (std::fscanf(f, "%d %d %d %d %d\n", &kod, &left, &top, &width, &height) != 5 ||
-            kod < 0 || kod > 255) {
+    // Entries of five numbers, separated by any white space. The end is reached
+    // only behind a whole entry, so an empty file is bad data.
+    std::size_t pozice = 0;
+    do {
+        std::int32_t kod = -1;
+        Klavesa k;
+        if (!CtiCislo(obsah, pozice, kod) || !CtiCislo(obsah, pozice, k.left) ||
+            !CtiCislo(obsah, pozice, k.top) || !CtiCislo(obsah, pozice, k.width) ||
+            !CtiCislo(obsah, pozice, k.height) || kod < 0 || kod > 255) {
             Zprava("Chyba při nahrávání rozložení znaků klávesnice.\nŠpatně zadaná data.", "Chyba",
                    Ikona::Chyba);
-            std::fclose(f);
             return false;
         }
-        Klavesy[kod] = {left, top, width, height};
-    }
-    std::fclose(f);
+        Klavesy[kod] = k;
+        PreskocMezery(obsah, pozice);
+    } while (pozice < obsah.size());
     return true;
 }

@@ -1,7 +1,6 @@
 #include "fixtures/DocasnyKurz.h"
+#include "fixtures/PlnyDisk.h"
 #include "game/HiScore.h"
-
-#include <unistd.h>
 
 #include <string>
 #include <utility>
@@ -168,10 +167,11 @@ TEST(HiScoreMista, AnOverlongPlayerNameIsCutToFitItsPlace) {
 
 TEST_F(HiScore, ATableThatCannotBeWrittenIsReportedAndTheStepReturns) {
     Zapis("../hiscore.hra", Soubor(Deset));
-    // A folder where the temporary file of the save must go: refused even to root.
-    std::filesystem::create_directory("../hiscore.hra.ulozeni-" + std::to_string(getpid()));
     CHiScore h;
-    EXPECT_FALSE(h.ZapisVysledek(500, "Jana.usr"));
+    {
+        PlnyDisk plno;
+        EXPECT_FALSE(h.ZapisVysledek(500, "Jana.usr"));
+    }
     EXPECT_EQ(Precti("../hiscore.hra"), Soubor(Deset));
     ASSERT_EQ(zpravy.size(), 1u);
     EXPECT_EQ(zpravy[0].text, "Chyba při zápisu souboru");

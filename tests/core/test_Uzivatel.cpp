@@ -1,5 +1,6 @@
 #include "fixtures/DocasnyKurz.h"
 #include "fixtures/Lekce.h"
+#include "fixtures/PlnyDisk.h"
 #include "profile/Uzivatel.h"
 
 #include <cstring>
@@ -96,7 +97,8 @@ TEST_F(UzivatelTest, ProfileThatCannotBeOpenedChangesNothing) {
     std::strcpy(u.Jmeno, "Nikdo.usr");
     EXPECT_FALSE(u.NactiSoubor());
     ASSERT_EQ(zpravy.size(), 1u);
-    EXPECT_EQ(zpravy[0].text, "Chyba při nahrávání uživatelského profilu.\nSoubor je asi požkozen.");
+    EXPECT_EQ(zpravy[0].text,
+              "Chyba při nahrávání uživatelského profilu.\nSoubor je asi požkozen.");
     EXPECT_EQ(zpravy[0].ikona, Ikona::Chyba);
     EXPECT_EQ(u.ChybyZnaku[65], 3);
     EXPECT_EQ(u.Zvuky, 0);
@@ -108,9 +110,11 @@ TEST_F(UzivatelTest, SaveThatFailsSaysSoAndKeepsTheOldFile) {
     CUzivatel u;
     EXPECT_FALSE(u.UlozProfil()); // no user chosen yet
     Zapis("../Jana.usr", "stary");
-    std::filesystem::create_directory("../Jana.usr.ulozeni-" + std::to_string(getpid()));
     std::strcpy(u.Jmeno, "Jana.usr");
-    EXPECT_FALSE(u.UlozProfil());
+    {
+        PlnyDisk plno;
+        EXPECT_FALSE(u.UlozProfil());
+    }
     EXPECT_EQ(Precti("../Jana.usr"), "stary");
     ASSERT_EQ(zpravy.size(), 2u);
     EXPECT_EQ(zpravy[0].text, "Chyba při zápisu souboru");
@@ -151,10 +155,24 @@ TEST_F(UzivatelTest, CheckOfTheLastTypedCharacter) {
         {"limit 0 ends at the first error", "abc", 0, {{"x", 4, 100.0f / 3}}, 1, 'a'},
         {"limit 100 is never exceeded", "ab", 100, {{"x", 0, 50}, {"xx", 2, 100}}, 1, 'b'},
         {"error limit on the last character", "ab", 40, {{"a", 1, 0}, {"ax", 4, 50}}, 1, 'b'},
-        {"a line break is typed with Enter", "a\r\nb", 100,
-         {{"a", 1, 0}, {"a\r\n", 1, 0}, {"a\r\nb", 3, 0}}, 0, 'b'},
-        {"a wrong key at the line break", "a\r\nb", 100, {{"a", 1, 0}, {"ab", 0, 100.0f / 3}}, 1, '\n'},
-        {"Czech letters", "ťó", 100, {{"ť", 1, 0}, {"ťo", 2, 50}}, 1, static_cast<unsigned char>('\xF3')},
+        {"a line break is typed with Enter",
+         "a\r\nb",
+         100,
+         {{"a", 1, 0}, {"a\r\n", 1, 0}, {"a\r\nb", 3, 0}},
+         0,
+         'b'},
+        {"a wrong key at the line break",
+         "a\r\nb",
+         100,
+         {{"a", 1, 0}, {"ab", 0, 100.0f / 3}},
+         1,
+         '\n'},
+        {"Czech letters",
+         "ťó",
+         100,
+         {{"ť", 1, 0}, {"ťo", 2, 50}},
+         1,
+         static_cast<unsigned char>('\xF3')},
         {"nothing typed", "ab", 100, {{"", -1, 0}}, 0, 'a'},
         {"typed past the end", "ab", 100, {{"abc", -1, 0}}, 0, 'c'},
         {"an empty assignment", "", 100, {{"a", -1, 0}}, 0, 'a'},
@@ -170,7 +188,8 @@ TEST_F(UzivatelTest, CheckOfTheLastTypedCharacter) {
             SCOPED_TRACE(k.napsano);
             EXPECT_EQ(u.KontrolaZnaku(k.napsano), k.kod);
             EXPECT_FLOAT_EQ(u.AktualniChybovost, k.chybovost);
-            EXPECT_EQ(u.Lekce->Probiha, k.kod == ZnakSpatne || k.kod == ZnakSpravne || k.kod == ZnakZadny);
+            EXPECT_EQ(u.Lekce->Probiha,
+                      k.kod == ZnakSpatne || k.kod == ZnakSpravne || k.kod == ZnakZadny);
         }
         EXPECT_EQ(u.ChybyZnaku[p.znak], p.chybyZnaku);
     }
