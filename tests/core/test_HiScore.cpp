@@ -121,6 +121,24 @@ TEST_F(HiScore, ReadingTakesWordsSeparatedByAnyBlanksUntilAScoreFails) {
     }
 }
 
+// A name read with a control character in it (a NUL among them) is written
+// back as one word, so the next reading finds all ten places again.
+TEST_F(HiScore, NamesWithControlCharactersReadBackAsOneWord) {
+    Tabulka soubor = Deset;
+    soubor[0].second = std::string("\0Ana", 4);
+    soubor[1].second = "B\x01\x1F\x7F";
+    Zapis("../hiscore.hra", Soubor(soubor));
+    CHiScore h;
+    ASSERT_TRUE(h.ZapisVysledek(1, "Z.usr"));
+    Tabulka ocekavane = Deset;
+    ocekavane[0].second = "_Ana";
+    ocekavane[1].second = "B___";
+    EXPECT_EQ(Precti("../hiscore.hra"), Soubor(ocekavane));
+    CHiScore znovu;
+    ASSERT_TRUE(znovu.Nacti());
+    EXPECT_EQ(Mista(znovu), ocekavane);
+}
+
 TEST_F(HiScore, AShortFileIsWrittenBackWithTenLines) {
     Zapis("../hiscore.hra", "30 Petr\n20 Eva\n10 Jan\n");
     CHiScore h;
@@ -142,6 +160,7 @@ TEST_F(HiScore, ThePlayerIsTheProfileNameUpToItsFirstDotAsOneWord) {
         {"Jana.usr", "Jana"},
         {"Jana", "Jana"},               // no dot: taken whole
         {"Jan Novák.usr", "Jan_Novák"}, // one word in the file
+        {"Ja\x01na\x7F.usr", "Ja_na_"}, // control characters too
         {"a.b.usr", "a"},
         {".usr", "Anonym"},
     };

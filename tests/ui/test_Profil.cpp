@@ -230,6 +230,7 @@ TEST_F(ProfilTest, JmenoNovehoUzivatele) {
         QString jmeno;
         const char* chyba; // null: accepted
     };
+    const char* const kRidici = "Jméno nesmí obsahovat řídicí znaky.";
     const Pripad pripady[] = {
         {"", "Jméno nesmí být prázdný řetězec a nesmí obsahovat tečku"},
         {"Jana.x", "Jméno nesmí být prázdný řetězec a nesmí obsahovat tečku"},
@@ -240,6 +241,12 @@ TEST_F(ProfilTest, JmenoNovehoUzivatele) {
         {QString(126, QChar(0x17E)), "Jméno je příliš dlouhé."},     // ž: two bytes on disk
         {QStringLiteral("Jana") + QChar(0x263A), "Jméno obsahuje znaky, které nelze uložit."},
         {"Jana", "Uživatel s tímto jménem již existuje."},
+        // A NUL pasted into the box would cut "Jana\0x" to the existing Jana.
+        {QStringLiteral("Jana") + QChar(0) + QStringLiteral("x"), kRidici},
+        {QChar(0) + QStringLiteral("Jana"), kRidici},
+        {QStringLiteral("Ja\tna"), kRidici},
+        {QStringLiteral("Jana") + QChar(127), kRidici},
+        {QString(250, QLatin1Char('y')), nullptr},
         {"   ", nullptr},
         {Text("Žofie "), nullptr},
         {QString(251, QLatin1Char('x')), nullptr},
@@ -280,6 +287,8 @@ TEST_F(ProfilTest, JmenoNovehoUzivatele) {
         }
     }
     EXPECT_EQ(Precti("../   .usr"), Profil(1, -15, "lekce0.les"));
+    EXPECT_EQ(Precti("../Jana.usr"), Profil(1, -15, "lekce0.les"));
+    EXPECT_FALSE(Existuje("../.usr"));
     EXPECT_TRUE(Existuje("../Žofie .usr"));
 }
 
