@@ -2,6 +2,8 @@
 #include "fixtures/PlnyDisk.h"
 #include "game/HiScore.h"
 
+#include <sys/stat.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -215,4 +217,18 @@ TEST(HiScoreMista, LinesShowPlaceNameAndScore) {
     EXPECT_EQ(h.Radek(2), "2. Anonym    0");
     EXPECT_EQ(h.Radek(10), "10. Anonym    0");
     EXPECT_EQ(h.Radek(11), "");
+}
+
+// A table that is there but cannot be read is reported and not replaced by a
+// fresh one; the player is still shown in place 1.
+TEST_F(HiScore, ATableThatCannotBeReadIsNotReplaced) {
+    ASSERT_EQ(mkfifo("../hiscore.hra", 0666), 0);
+    CHiScore h;
+    EXPECT_FALSE(h.ZapisVysledek(3, "Jana.usr"));
+    EXPECT_EQ(Mista(h)[0], (std::pair<int, std::string>{3, "Jana"}));
+    ASSERT_EQ(zpravy.size(), 1u);
+    EXPECT_EQ(zpravy[0].text, "Chyba při nahrávání tabulky výsledků.\nSoubor je asi požkozen.");
+    EXPECT_EQ(zpravy[0].titulek, "Chyba");
+    EXPECT_EQ(zpravy[0].ikona, Ikona::Chyba);
+    EXPECT_EQ(std::filesystem::status("../hiscore.hra").type(), std::filesystem::file_type::fifo);
 }
