@@ -6,6 +6,7 @@
 #include "profile/Uzivatel.h"
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,18 @@ ZnackyZnaku ZnackyDalsihoZnaku(const char* napsano, const char* zadani) {
     const bool shift = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '?' || c == '(';
     return {c, -1, shift ? kShift : -1};
 }
+
+namespace {
+
+// The window places a marker as a rectangle whose far edge, start + length - 1,
+// must be an int too; an entry beyond that is no place on the picture.
+bool HranaSeVejde(std::int32_t zacatek, std::int32_t delka) {
+    const std::int64_t hrana = std::int64_t{zacatek} + delka - 1;
+    return hrana >= std::numeric_limits<std::int32_t>::min() &&
+           hrana <= std::numeric_limits<std::int32_t>::max();
+}
+
+} // namespace
 
 CKlavesnice::CKlavesnice() {
     Nacti();
@@ -44,7 +57,8 @@ bool CKlavesnice::Nacti() {
         Klavesa k;
         if (!CtiCislo(obsah, pozice, kod) || !CtiCislo(obsah, pozice, k.left) ||
             !CtiCislo(obsah, pozice, k.top) || !CtiCislo(obsah, pozice, k.width) ||
-            !CtiCislo(obsah, pozice, k.height) || kod < 0 || kod > 255) {
+            !CtiCislo(obsah, pozice, k.height) || kod < 0 || kod > 255 ||
+            !HranaSeVejde(k.left, k.width) || !HranaSeVejde(k.top, k.height)) {
             Zprava("Chyba při nahrávání rozložení znaků klávesnice.\nŠpatně zadaná data.", "Chyba",
                    Ikona::Chyba);
             return false;

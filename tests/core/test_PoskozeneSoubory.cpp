@@ -304,8 +304,8 @@ const Ocekavani kOcekavani[] = {
     {Druh::Rozlozeni, "directory", false, L{kRozlozeniPozkozen}, 0},
     {Druh::Rozlozeni, "no permission", false, L{kRozlozeniPozkozen}, 0},
     {Druh::Rozlozeni, "-2^31", true, L{}, kMin},
-    {Druh::Rozlozeni, "2^31", true, L{}, kMax},
-    {Druh::Rozlozeni, "2^63", true, L{}, kMax},
+    {Druh::Rozlozeni, "2^31", false, L{kRozlozeniData}, 0}, // its marker's edge passes 2^31
+    {Druh::Rozlozeni, "2^63", false, L{kRozlozeniData}, 0},
     {Druh::Rozlozeni, "1e9", false, L{kRozlozeniData}, 0},
     {Druh::Rozlozeni, "12abc", false, L{kRozlozeniData}, 0},
     {Druh::Rozlozeni, "CR only", true, L{}, 7},
