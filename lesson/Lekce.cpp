@@ -16,10 +16,10 @@ const char* const ChybaVelikosti = "Chyba pri zjištění velikosti souboru s le
 const char* const ChybaOtevreni = "Chyba pri otvirani souboru s lekci";
 const char* const ChybaFormatu = "Soubor s lekcí nemá správný formát.";
 const char* const ChybaVelikostiLekce = "Soubor s lekcí je příliš velký.";
+const char* const Chyba = "Chyba";
 
 // Far beyond any lesson; the typing check copies the assignment at every keystroke.
 constexpr std::size_t NejvetsiLekce = 1 << 20;
-const char* const Chyba = "Chyba";
 
 // The sections of a lesson file, each up to its closing marker.
 struct Sekce {

@@ -97,11 +97,6 @@ std::FILE* OtevriSoubor(const char* jmeno, const char* rezim, Otevreni* proc) {
     std::string utf8;
     if (!JmenoProSystem(jmeno, utf8))
         return nullptr;
-    if (std::strcmp(rezim, "r") != 0 && std::strcmp(rezim, "rb") != 0) {
-        std::FILE* f = std::fopen(utf8.c_str(), rezim);
-        vysledek = f ? Otevreni::Otevreno : Otevreni::NelzeOtevrit;
-        return f;
-    }
     // Without O_NONBLOCK, opening a FIFO would wait for a writer for ever.
     int fd = ::open(utf8.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {

@@ -19,8 +19,8 @@ enum class Otevreni {
     NelzeOtevrit // it is there, but cannot be read: no permission, a FIFO, a device, an I/O error
 };
 
-// Opens an existing regular file for reading ("r" or "rb"; other modes as fopen).
-// It never waits: a FIFO or a device is refused at once.
+// Opens an existing regular file for reading ("r" or "rb"). It never waits:
+// a FIFO or a device is refused at once.
 std::FILE* OtevriSoubor(const char* jmeno, const char* rezim, Otevreni* proc = nullptr);
 
 // What the program reads of its text files at most: far beyond any profile,

@@ -20,6 +20,11 @@ void OdstranCR(char* cil, const char* zdroj) {
     *cil = '\0';
 }
 
+CUzivatel::CUzivatel()
+    : Lekce(std::make_unique<CLekce>()), Klavesnice(std::make_unique<CKlavesnice>()) {}
+
+CUzivatel::~CUzivatel() = default;
+
 namespace {
 
 // An error counter stops at the largest value it can hold.
@@ -27,15 +32,6 @@ void Pricti(std::int32_t& pocet) {
     if (pocet < std::numeric_limits<std::int32_t>::max())
         ++pocet;
 }
-
-} // namespace
-
-CUzivatel::CUzivatel()
-    : Lekce(std::make_unique<CLekce>()), Klavesnice(std::make_unique<CKlavesnice>()) {}
-
-CUzivatel::~CUzivatel() = default;
-
-namespace {
 
 const char* const ChybaNacteni =
     "Chyba při nahrávání uživatelského profilu.\nSoubor je asi požkozen.";
