@@ -1,4 +1,5 @@
 #include "fixtures/DocasnyKurz.h"
+#include "fixtures/JinyUzivatel.h"
 #include "fixtures/PlnyDisk.h"
 #include "platform/Kodovani.h"
 #include "platform/Soubory.h"
@@ -144,6 +145,29 @@ TEST_F(Platforma, WriteProtectedFileIsNotReplaced) {
     ASSERT_EQ(stat("../hiscore.hra", &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0444u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(koren), {}), 2);
+}
+
+// In a folder that everyone may write, another user's file that the program
+// may not write is not replaced by a new file of the program's own.
+TEST_F(Platforma, AnotherUsersFileInASharedFolderIsNotReplaced) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    std::filesystem::permissions(koren, std::filesystem::perms::all);
+    Zapis("../hiscore.hra", "stary");
+    Zapis("../spolecny.hra", "stary");
+    chmod("../spolecny.hra", 0666);
+    const std::string vysledek = JakoJinyUzivatel([&] {
+        std::string s;
+        s += UlozAtomicky("../hiscore.hra", "novy") ? '1' : '0';
+        s += UlozAtomicky("../spolecny.hra", "novy") ? '1' : '0';
+        return s;
+    });
+    EXPECT_EQ(vysledek, "01");
+    EXPECT_EQ(Precti("../hiscore.hra"), "stary");
+    EXPECT_EQ(Precti("../spolecny.hra"), "novy");
+    struct stat st;
+    ASSERT_EQ(stat("../spolecny.hra", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666u); // the replaced file keeps its bits
 }
 
 // Temporary files left by a killed save go at the next start, once they are

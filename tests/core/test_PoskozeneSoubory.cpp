@@ -2,6 +2,7 @@
 // gives its message and its result, and no file is changed or lost.
 #include "app/Klavesnice.h"
 #include "fixtures/DocasnyKurz.h"
+#include "fixtures/JinyUzivatel.h"
 #include "fixtures/Lekce.h"
 #include "game/HiScore.h"
 #include "lesson/Lekce.h"
@@ -9,7 +10,6 @@
 #include "profile/Uzivatel.h"
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -165,37 +165,16 @@ protected:
         return v;
     }
 
-    // Reads as a user without rights to the file: root may read anything, so
-    // root reads from a child process that has become "nobody".
+    // Reads as a user without rights to the file.
     Vysledek CtiBezPrav(Druh d) {
-        if (geteuid() != 0)
-            return Cti(d);
         std::filesystem::permissions(koren, std::filesystem::perms::all);
-        int roura[2];
-        EXPECT_EQ(pipe(roura), 0);
-        const pid_t dite = fork();
-        if (dite == 0) {
-            close(roura[0]);
-            if (setgid(65534) != 0 || setuid(65534) != 0)
-                _exit(2);
+        const std::string odpoved = JakoJinyUzivatel([&] {
             const Vysledek v = Cti(d);
-            std::string zprava = std::string(1, v.vraceno ? '1' : '0') + std::to_string(v.cislo);
+            std::string text = std::string(1, v.vraceno ? '1' : '0') + std::to_string(v.cislo);
             for (const auto& z : v.zpravy)
-                zprava += '\x1E' + z;
-            _exit(write(roura[1], zprava.data(), zprava.size()) ==
-                          static_cast<ssize_t>(zprava.size())
-                      ? 0
-                      : 3);
-        }
-        close(roura[1]);
-        std::string odpoved;
-        char blok[4096];
-        for (ssize_t n; (n = read(roura[0], blok, sizeof blok)) > 0;)
-            odpoved.append(blok, static_cast<size_t>(n));
-        close(roura[0]);
-        int stav = 0;
-        waitpid(dite, &stav, 0);
-        EXPECT_TRUE(WIFEXITED(stav) && WEXITSTATUS(stav) == 0) << stav;
+                text += '\x1E' + z;
+            return text;
+        });
         Vysledek v{!odpoved.empty() && odpoved[0] == '1', {}, 0};
         std::size_t konec = odpoved.find('\x1E');
         if (odpoved.size() > 1)
