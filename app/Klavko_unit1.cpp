@@ -77,6 +77,7 @@ TKlavkoForm::TKlavkoForm(QWidget* vlastnik) : QMainWindow(vlastnik) {
     KlavkoForm = this;
     VytvorKomponenty();
     ZmenAdresar("les");
+    OdstranStareDocasne("..");
     PripravZvuk(kZvukPsani);
     PripravZvuk(kZvukChyby);
     Uzivatel = std::make_unique<CUzivatel>();
@@ -336,7 +337,7 @@ void TKlavkoForm::Timer1Timer() {
     CLekce& lekce = *Uzivatel->Lekce;
     if (lekce.Cas == -10) {
         ++lekce.Citac;
-    } else if (lekce.Citac != 0) {
+    } else if (lekce.Citac > 0) { // a negative limit has run out at once
         --lekce.Citac;
         ZbyvajiciCas->setText(QString::number(lekce.Citac) + QStringLiteral(" sekund"));
         ZbyvajiciCas->adjustSize();

@@ -11,13 +11,20 @@ namespace {
 
 constexpr std::size_t DelkaJmena = sizeof(CMisto::Jmeno) - 1;
 
+// A name is written as one word that reads back the same: blanks and control
+// characters (a NUL among them) become "_".
+char ZnakJmena(char znak) {
+    const auto kod = static_cast<unsigned char>(znak);
+    return (kod < 32 || kod == 127 || JeMezera(znak)) ? '_' : znak;
+}
+
 // The next word; beyond 999 bytes the rest of it is skipped.
 bool CtiJmeno(std::string_view text, std::size_t& pozice, char (&jmeno)[1000]) {
     PreskocMezery(text, pozice);
     std::size_t delka = 0;
     for (; pozice < text.size() && !JeMezera(text[pozice]); ++pozice)
         if (delka < DelkaJmena)
-            jmeno[delka++] = text[pozice];
+            jmeno[delka++] = ZnakJmena(text[pozice]);
     if (delka == 0)
         return false;
     jmeno[delka] = '\0';
@@ -35,7 +42,7 @@ void NastavJmeno(CMisto& misto, const char* jmeno) {
     if (delka > DelkaJmena)
         delka = DelkaJmena;
     for (std::size_t i = 0; i < delka; ++i)
-        misto.Jmeno[i] = JeMezera(jmeno[i]) ? '_' : jmeno[i];
+        misto.Jmeno[i] = ZnakJmena(jmeno[i]);
     misto.Jmeno[delka] = '\0';
 }
 
@@ -53,17 +60,22 @@ void CHiScore::Vynuluj() {
 }
 
 bool CHiScore::Nacti() {
+    return NactiZeSouboru() == Otevreni::Otevreno;
+}
+
+Otevreni CHiScore::NactiZeSouboru() {
     Vynuluj();
     std::string obsah;
-    if (!NactiCelySoubor(SouborHiScore, obsah))
-        return false;
+    Otevreni proc;
+    if (!NactiCelySoubor(SouborHiScore, obsah, NejvetsiSoubor, &proc))
+        return proc;
     std::size_t pozice = 0;
     for (CMisto& misto : Mista) {
         if (!CtiCislo(obsah, pozice, misto.Skore))
             break;
         CtiJmeno(obsah, pozice, misto.Jmeno);
     }
-    return true;
+    return Otevreni::Otevreno;
 }
 
 void CHiScore::Zarad(std::int32_t skore, const char* jmeno) {
@@ -94,12 +106,19 @@ bool CHiScore::Uloz() const {
 
 bool CHiScore::ZapisVysledek(std::int32_t skore, const char* jmenoProfilu) {
     std::string hrac = JmenoHrace(jmenoProfilu);
-    if (Nacti()) {
+    const Otevreni tabulka = NactiZeSouboru();
+    if (tabulka == Otevreni::Otevreno) {
         Zarad(skore, hrac.c_str());
     } else {
-        // No table yet: the player opens it, whatever the score.
+        // No table to read: the player opens a new one, whatever the score.
         Mista[0].Skore = skore;
         NastavJmeno(Mista[0], hrac.c_str());
+    }
+    if (tabulka == Otevreni::NelzeOtevrit) {
+        // The table is there but cannot be read: the new one must not replace it.
+        Zprava("Chyba při nahrávání tabulky výsledků.\nSoubor je asi požkozen.", "Chyba",
+               Ikona::Chyba);
+        return false;
     }
     return Uloz();
 }

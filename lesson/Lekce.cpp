@@ -15,7 +15,11 @@ const char* const ChybaVelikosti = "Chyba pri zjištění velikosti souboru s le
                                    "Pravděpodobně neexistuje žádný další soubor s lekcí.";
 const char* const ChybaOtevreni = ChybaOtevreniLekce;
 const char* const ChybaFormatu = "Soubor s lekcí nemá správný formát.";
+const char* const ChybaVelikostiLekce = "Soubor s lekcí je příliš velký.";
 const char* const Chyba = "Chyba";
+
+// Far beyond any lesson; the typing check copies the assignment at every keystroke.
+constexpr std::size_t NejvetsiLekce = 1 << 20;
 
 // The sections of a lesson file, each up to its closing marker.
 struct Sekce {
@@ -55,19 +59,16 @@ std::unique_ptr<char[]> Kopie(std::string_view text) {
     return kopie;
 }
 
-// The file as the loader sees it: the size first, then the bytes up to the first NUL.
-enum class Cteni { Nacteno, ChybiVelikost, NelzeOtevrit };
+// The file as the loader sees it: the bytes up to the first NUL.
+enum class Cteni { Nacteno, ChybiVelikost, NelzeOtevrit, PrilisVelky };
 
 Cteni PrectiLekci(const char* jmeno, std::string& obsah) {
-    std::uint64_t velikost = 0;
-    if (!VelikostSouboru(jmeno, velikost))
-        return Cteni::ChybiVelikost;
-    std::FILE* soubor = OtevriSoubor(jmeno, "rb");
-    if (!soubor)
-        return Cteni::NelzeOtevrit;
-    obsah.assign(static_cast<std::size_t>(velikost), '\0');
-    obsah.resize(std::fread(obsah.data(), 1, obsah.size(), soubor));
-    std::fclose(soubor);
+    Otevreni proc;
+    // One byte more than a lesson may have tells a file that is too big.
+    if (!NactiCelySoubor(jmeno, obsah, NejvetsiLekce + 1, &proc))
+        return proc == Otevreni::Chybi ? Cteni::ChybiVelikost : Cteni::NelzeOtevrit;
+    if (obsah.size() > NejvetsiLekce)
+        return Cteni::PrilisVelky;
     obsah.resize(std::strlen(obsah.c_str()));
     return Cteni::Nacteno;
 }
@@ -96,6 +97,9 @@ bool CLekce::NactiLekci(const char* jmeno) {
         break;
     case Cteni::NelzeOtevrit:
         Zprava(ChybaOtevreni, Chyba, Ikona::Chyba);
+        return false;
+    case Cteni::PrilisVelky:
+        Zprava(ChybaVelikostiLekce, Chyba, Ikona::Chyba);
         return false;
     case Cteni::ChybiVelikost: {
         if (NahradniNacteni)

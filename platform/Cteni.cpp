@@ -1,6 +1,5 @@
 #include "platform/Cteni.h"
 
-#include <algorithm>
 #include <limits>
 
 bool JeMezera(char znak) {
@@ -13,7 +12,7 @@ void PreskocMezery(std::string_view text, std::size_t& pozice) {
         ++pozice;
 }
 
-bool CtiCislo(std::string_view text, std::size_t& pozice, std::int32_t& cislo) {
+bool CtiCislo(std::string_view text, std::size_t& pozice, std::int32_t& cislo, bool* oriznuto) {
     std::size_t i = pozice;
     PreskocMezery(text, i);
     bool zaporne = false;
@@ -25,8 +24,16 @@ bool CtiCislo(std::string_view text, std::size_t& pozice, std::int32_t& cislo) {
         zaporne ? -static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::min())
                 : std::numeric_limits<std::int32_t>::max();
     std::int64_t hodnota = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        hodnota = std::min(hodnota * 10 + (text[i] - '0'), mez);
+    bool pres = false;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        hodnota = hodnota * 10 + (text[i] - '0');
+        if (hodnota > mez) {
+            hodnota = mez;
+            pres = true;
+        }
+    }
+    if (oriznuto && pres)
+        *oriznuto = true;
     cislo = static_cast<std::int32_t>(zaporne ? -hodnota : hodnota);
     pozice = i;
     return true;

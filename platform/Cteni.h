@@ -11,6 +11,7 @@ bool JeMezera(char znak);
 void PreskocMezery(std::string_view text, std::size_t& pozice);
 
 // Optional white space, an optional sign, decimal digits; what follows is left.
-// A number beyond 32 bits stops at the type's limit. False, with cislo
-// unchanged, when no number stands there.
-bool CtiCislo(std::string_view text, std::size_t& pozice, std::int32_t& cislo);
+// A number beyond 32 bits stops at the type's limit and sets *oriznuto. False,
+// with cislo unchanged, when no number stands there.
+bool CtiCislo(std::string_view text, std::size_t& pozice, std::int32_t& cislo,
+              bool* oriznuto = nullptr);

@@ -4,13 +4,41 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// The temporary files of UlozAtomicky: ".klavko-" and six letters or digits.
+constexpr std::string_view PredponaDocasnych = ".klavko-";
+constexpr std::size_t ZnakuDocasnych = 6;
+// Earlier versions named them "<file>.ulozeni-<process number>".
+constexpr std::string_view DriveDocasne = ".ulozeni-";
+
+bool JeDocasny(std::string_view jmeno) {
+    auto jenZ = [](std::string_view text, auto podminka) {
+        return !text.empty() && std::all_of(text.begin(), text.end(), [&](char c) {
+            return podminka(static_cast<unsigned char>(c));
+        });
+    };
+    if (jmeno.starts_with(PredponaDocasnych)) {
+        jmeno.remove_prefix(PredponaDocasnych.size());
+        return jmeno.size() == ZnakuDocasnych && jenZ(jmeno, [](unsigned char c) {
+                   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') ||
+                          (c >= 'A' && c <= 'Z');
+               });
+    }
+    const auto drive = jmeno.rfind(DriveDocasne);
+    return drive != std::string_view::npos && drive > 0 &&
+           jenZ(jmeno.substr(drive + DriveDocasne.size()),
+                [](unsigned char c) { return c >= '0' && c <= '9'; });
+}
 
 bool JmenoProSystem(const char* jmeno, std::string& utf8) {
     return jmeno && *jmeno && Cp1250NaUtf8(jmeno, utf8);
@@ -48,12 +76,10 @@ bool MensiBezVelikosti(const std::string& a, const std::string& b) {
     auto mala = [](unsigned char c) {
         return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
     };
-    bool mensi = std::lexicographical_compare(
-        a.begin(), a.end(), b.begin(), b.end(),
-        [&](char x, char y) { return mala(x) < mala(y); });
-    bool vetsi = std::lexicographical_compare(
-        b.begin(), b.end(), a.begin(), a.end(),
-        [&](char x, char y) { return mala(x) < mala(y); });
+    bool mensi = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                              [&](char x, char y) { return mala(x) < mala(y); });
+    bool vetsi = std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(),
+                                              [&](char x, char y) { return mala(x) < mala(y); });
     return mensi || (!vetsi && a < b);
 }
 
@@ -64,40 +90,57 @@ bool ZmenAdresar(const char* cesta) {
     return JmenoProSystem(cesta, utf8) && ::chdir(utf8.c_str()) == 0;
 }
 
-bool VelikostSouboru(const char* jmeno, std::uint64_t& velikost) {
-    std::string utf8;
-    struct stat st;
-    if (!JmenoProSystem(jmeno, utf8) || ::stat(utf8.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-    velikost = static_cast<std::uint64_t>(st.st_size);
-    return true;
-}
-
-std::FILE* OtevriSoubor(const char* jmeno, const char* rezim) {
+std::FILE* OtevriSoubor(const char* jmeno, const char* rezim, Otevreni* proc) {
+    Otevreni stav = Otevreni::Otevreno;
+    Otevreni& vysledek = proc ? *proc : stav;
+    vysledek = Otevreni::Chybi;
     std::string utf8;
     if (!JmenoProSystem(jmeno, utf8))
         return nullptr;
-    std::FILE* f = std::fopen(utf8.c_str(), rezim);
-    struct stat st;
-    if (f && ::fstat(::fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
-        std::fclose(f);
-        errno = EISDIR;
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer for ever.
+    int fd = ::open(utf8.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const bool chybi =
+            errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG || errno == ELOOP;
+        vysledek = chybi ? Otevreni::Chybi : Otevreni::NelzeOtevrit;
         return nullptr;
     }
+    struct stat st;
+    const bool nacteno = ::fstat(fd, &st) == 0;
+    if (!nacteno || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        // A folder is no file, as on the original system; a FIFO or a device cannot be read.
+        vysledek = nacteno && S_ISDIR(st.st_mode) ? Otevreni::Chybi : Otevreni::NelzeOtevrit;
+        errno = nacteno && S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* f = ::fdopen(fd, rezim);
+    if (!f) {
+        ::close(fd);
+        vysledek = Otevreni::NelzeOtevrit;
+        return nullptr;
+    }
+    vysledek = Otevreni::Otevreno;
     return f;
 }
 
-bool NactiCelySoubor(const char* jmeno, std::string& obsah) {
-    std::FILE* f = OtevriSoubor(jmeno, "rb");
+bool NactiCelySoubor(const char* jmeno, std::string& obsah, std::size_t nejvice, Otevreni* proc) {
+    std::FILE* f = OtevriSoubor(jmeno, "rb", proc);
     if (!f)
         return false;
     obsah.clear();
     char blok[65536];
-    size_t n;
-    while ((n = std::fread(blok, 1, sizeof blok, f)) > 0)
+    while (obsah.size() < nejvice) {
+        size_t n = std::fread(blok, 1, std::min(sizeof blok, nejvice - obsah.size()), f);
+        if (n == 0)
+            break;
         obsah.append(blok, n);
+    }
     bool chyba = std::ferror(f) != 0;
     std::fclose(f);
+    if (chyba && proc)
+        *proc = Otevreni::NelzeOtevrit;
     return !chyba;
 }
 
@@ -120,26 +163,83 @@ std::vector<std::string> SeznamProfilu() {
     return jmena;
 }
 
+bool JmenoSeVejde(const char* slozka, const char* jmeno) {
+    std::string utf8Slozky, utf8;
+    if (!JmenoProSystem(slozka, utf8Slozky) || !JmenoProSystem(jmeno, utf8))
+        return false;
+    long nejvice = ::pathconf(utf8Slozky.c_str(), _PC_NAME_MAX);
+    if (nejvice <= 0)
+        nejvice = NAME_MAX;
+    return utf8.size() <= static_cast<std::size_t>(nejvice);
+}
+
+namespace {
+
+// Whether the program may replace an existing file. A file with no write
+// permission for anyone stays, even when the program runs as root.
+bool SmiPrepsat(const std::string& cil, const struct stat& st) {
+    return (st.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, cil.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// The temporary file takes the owner and permission bits of the file it
+// replaces, or those that a new file gets.
+bool NastavPrava(int fd, const struct stat* puvodni) {
+    if (!puvodni) {
+        mode_t maska = ::umask(0);
+        ::umask(maska);
+        return ::fchmod(fd, 0666 & ~maska) == 0;
+    }
+    if (puvodni->st_uid != ::geteuid() || puvodni->st_gid != ::getegid()) {
+        if (::fchown(fd, puvodni->st_uid, puvodni->st_gid) != 0) {
+            // Only root may give a file away; the file is then the program's own.
+        }
+    }
+    return ::fchmod(fd, puvodni->st_mode & 07777) == 0;
+}
+
+} // namespace
+
 bool UlozAtomicky(const char* jmeno, std::string_view obsah) {
     std::string cil;
     if (!JmenoProSystem(jmeno, cil) || cil.back() == '/')
         return false;
-    std::string docasny = cil + ".ulozeni-" + std::to_string(::getpid());
-    int fd = ::open(docasny.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    struct stat st;
+    const bool existuje = ::stat(cil.c_str(), &st) == 0;
+    if (existuje && !SmiPrepsat(cil, st))
+        return false;
+    // A short name of its own, so that a target whose name is as long as the
+    // file system allows can still be saved.
+    std::string docasny = SlozkaSouboru(cil) + "/" + std::string(PredponaDocasnych) +
+                          std::string(ZnakuDocasnych, 'X');
+    int fd = ::mkostemp(docasny.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
-    bool ok = ZapisVse(fd, obsah) && ::fsync(fd) == 0;
+    bool ok = NastavPrava(fd, existuje && S_ISREG(st.st_mode) ? &st : nullptr) &&
+              ZapisVse(fd, obsah) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok) {
-        struct stat st;
-        if (::stat(cil.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            ::chmod(docasny.c_str(), st.st_mode & 07777);
-        ok = ::rename(docasny.c_str(), cil.c_str()) == 0;
-    }
+    ok = ok && ::rename(docasny.c_str(), cil.c_str()) == 0;
     if (!ok) {
         ::unlink(docasny.c_str());
         return false;
     }
     UlozSlozku(SlozkaSouboru(cil));
     return true;
+}
+
+void OdstranStareDocasne(const char* slozka) {
+    std::string utf8;
+    if (!JmenoProSystem(slozka, utf8))
+        return;
+    DIR* adresar = ::opendir(utf8.c_str());
+    if (!adresar)
+        return;
+    const std::time_t hodinaZpet = std::time(nullptr) - 3600;
+    while (const dirent* polozka = ::readdir(adresar)) {
+        struct stat st;
+        if (JeDocasny(polozka->d_name) &&
+            ::fstatat(::dirfd(adresar), polozka->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode) && st.st_mtime < hodinaZpet)
+            ::unlinkat(::dirfd(adresar), polozka->d_name, 0);
+    }
+    ::closedir(adresar);
 }

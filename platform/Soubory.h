@@ -3,7 +3,7 @@
 // UTF-8 only here, where it meets the operating system.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -12,19 +12,39 @@
 // Makes the folder the current directory.
 bool ZmenAdresar(const char* cesta);
 
-// The size of an existing regular file, without reading it.
-bool VelikostSouboru(const char* jmeno, std::uint64_t& velikost);
+// Why a file could not be read.
+enum class Otevreni {
+    Otevreno,
+    Chybi,       // no such file: the name, a folder on its way, or a folder in its place
+    NelzeOtevrit // it is there, but cannot be read: no permission, a FIFO, a device, an I/O error
+};
 
-// The whole file as bytes, nothing converted.
-bool NactiCelySoubor(const char* jmeno, std::string& obsah);
+// Opens an existing regular file for reading ("r" or "rb"). It never waits:
+// a FIFO or a device is refused at once.
+std::FILE* OtevriSoubor(const char* jmeno, const char* rezim, Otevreni* proc = nullptr);
 
-// fopen for a Windows-1250 name. A folder is refused, as on the original system.
-std::FILE* OtevriSoubor(const char* jmeno, const char* rezim);
+// What the program reads of its text files at most: far beyond any profile,
+// table or layout, and it keeps a huge or endless file from filling the memory.
+inline constexpr std::size_t NejvetsiSoubor = 1 << 20;
+
+// The file as bytes, nothing converted, at most nejvice of them.
+bool NactiCelySoubor(const char* jmeno, std::string& obsah, std::size_t nejvice = NejvetsiSoubor,
+                     Otevreni* proc = nullptr);
 
 // The names of the profiles "../*.usr" (with the extension, no folder), sorted by
 // name without regard to letter case. Names that Windows-1250 cannot hold are left out.
 std::vector<std::string> SeznamProfilu();
 
+// Whether a file of this name (no folder) can stand in the folder: its name on
+// disk must not pass the folder's file system's limit.
+bool JmenoSeVejde(const char* slozka, const char* jmeno);
+
 // Writes the file so that a crash or a full disk leaves either the old file or
 // the new one, whole: a temporary file beside it, flushed to disk, renamed over it.
+// A file that exists and may not be written (no write permission) is left alone.
 bool UlozAtomicky(const char* jmeno, std::string_view obsah);
+
+// Removes what saves killed half-way left in the folder: the temporary files of
+// UlozAtomicky older than an hour. Younger ones may belong to a save that is
+// running now in another copy of the program.
+void OdstranStareDocasne(const char* slozka);

@@ -1,6 +1,7 @@
 #include "profile/Jmeno_unit3.h"
 
 #include "app/Klavko_unit1.h"
+#include "platform/Soubory.h"
 #include "platform/Zprava.h"
 #include "platform/qt/Text.h"
 
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -16,20 +18,26 @@ TJmenoForm* JmenoForm = nullptr;
 
 namespace {
 
-// "../" + name + ".usr" must fit the program's 1000-byte paths, and the file
-// name, in UTF-8 on disk, the 255 bytes a Linux file system allows.
+// "../" + name + ".usr" must fit the program's 1000-byte paths.
 constexpr size_t kNejdelsiJmeno = 992;
-constexpr qsizetype kNejdelsiJmenoNaDisku = 255 - 4;
+
+bool ObsahujeRidiciZnak(const QString& jmeno) {
+    return std::any_of(jmeno.begin(), jmeno.end(),
+                       [](QChar znak) { return znak.unicode() < 32 || znak.unicode() == 127; });
+}
 
 // Why the typed name cannot name a new profile; null when it can.
 const char* ChybaJmena(const QString& jmeno, std::string& cp1250) {
     if (jmeno.isEmpty() || jmeno.contains(QLatin1Char('.')))
         return "Jméno nesmí být prázdný řetězec a nesmí obsahovat tečku";
+    // A NUL, pasted into the box, would cut the name short behind every check.
+    if (ObsahujeRidiciZnak(jmeno))
+        return "Jméno nesmí obsahovat řídicí znaky.";
     if (jmeno.contains(QLatin1Char('/')) || jmeno.contains(QLatin1Char('\\')))
         return "Jméno nesmí obsahovat lomítko.";
     if (!Cp1250(jmeno, cp1250))
         return "Jméno obsahuje znaky, které nelze uložit.";
-    if (cp1250.size() > kNejdelsiJmeno || jmeno.toUtf8().size() > kNejdelsiJmenoNaDisku)
+    if (cp1250.size() > kNejdelsiJmeno || !JmenoSeVejde("..", (cp1250 + ".usr").c_str()))
         return "Jméno je příliš dlouhé.";
     // The new-user path would reset that profile to lesson 0 and zero counters.
     if (QFileInfo::exists(QStringLiteral("../") + jmeno + QStringLiteral(".usr")))

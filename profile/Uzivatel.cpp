@@ -4,9 +4,13 @@
 #include "platform/Soubory.h"
 #include "platform/Zprava.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 void OdstranCR(char* cil, const char* zdroj) {
@@ -23,10 +27,50 @@ CUzivatel::~CUzivatel() = default;
 
 namespace {
 
-// "../" + the profile's name, if it fits the program's 1000-byte paths.
+// An error counter stops at the largest value it can hold.
+void Pricti(std::int32_t& pocet) {
+    if (pocet < std::numeric_limits<std::int32_t>::max())
+        ++pocet;
+}
+
+const char* const ChybaNacteni =
+    "Chyba při nahrávání uživatelského profilu.\nSoubor je asi požkozen.";
+
+// "../" + the profile's name. The name must be a plain file name in the course
+// folder, and the path must fit the program's 1000-byte paths.
 bool CestaProfilu(const char* jmeno, char (&cesta)[1000]) {
+    const std::string_view j = jmeno;
+    if (j.empty() || j == "." || j == ".." || j.find_first_of("/\\") != std::string_view::npos)
+        return false;
     int n = std::snprintf(cesta, sizeof cesta, "../%s", jmeno);
     return n > 0 && static_cast<size_t>(n) < sizeof cesta;
+}
+
+// What a profile file holds, read by its rules: the numbers separated by any
+// white space, the first that cannot be read stops the reading, and the lesson
+// line is read from there. Cely says whether all of it was there as written.
+struct ObsahProfilu {
+    std::int32_t Cisla[258];
+    std::string Lekce;
+    bool Cely = true;
+};
+
+void PrectiProfil(std::string_view obsah, ObsahProfilu& profil) {
+    std::size_t pozice = 0;
+    bool oriznuto = false;
+    for (std::int32_t& cislo : profil.Cisla) {
+        if (!CtiCislo(obsah, pozice, cislo, &oriznuto)) {
+            profil.Cely = false;
+            break;
+        }
+        PreskocMezery(obsah, pozice);
+    }
+    // The lesson line: at most 999 bytes, up to its line end or the end of the file.
+    std::string_view radek = obsah.substr(pozice);
+    radek = radek.substr(0, radek.find_first_of(std::string_view("\r\n\0", 3)));
+    profil.Lekce = radek.substr(0, 999);
+    if (oriznuto || radek.empty() || radek.size() > 999)
+        profil.Cely = false;
 }
 
 } // namespace
@@ -44,7 +88,7 @@ bool CUzivatel::UlozProfil() {
     obsah += radek;
     obsah += Lekce->Soubor;
     obsah += "\r\n";
-    if (!Jmeno[0] || !CestaProfilu(Jmeno, cesta) || !UlozAtomicky(cesta, obsah)) {
+    if (!CestaProfilu(Jmeno, cesta) || !UlozAtomicky(cesta, obsah)) {
         Zprava("Chyba při zápisu souboru", "Chyba", Ikona::Chyba);
         return false;
     }
@@ -55,35 +99,36 @@ bool CUzivatel::NactiSoubor() {
     char cesta[1000];
     std::string obsah;
     if (!CestaProfilu(Jmeno, cesta) || !NactiCelySoubor(cesta, obsah)) {
-        Zprava("Chyba při nahrávání uživatelského profilu.\nSoubor je asi požkozen.", "Chyba",
-               Ikona::Chyba);
+        Zprava(ChybaNacteni, "Chyba", Ikona::Chyba);
         return false;
     }
-    // Numbers are separated by any white space; the first that cannot be read
-    // stops the reading, and the lesson line is read from there.
-    std::int32_t* cisla[258];
-    for (int i = 0; i < 256; ++i)
-        cisla[i] = &ChybyZnaku[i];
-    cisla[256] = &Zvuky;
-    cisla[257] = &VyskaPisma;
-    std::size_t pozice = 0;
-    for (std::int32_t* cislo : cisla) {
-        if (!CtiCislo(obsah, pozice, *cislo))
-            break;
-        PreskocMezery(obsah, pozice);
+    ObsahProfilu profil;
+    std::copy(std::begin(ChybyZnaku), std::end(ChybyZnaku), profil.Cisla);
+    profil.Cisla[256] = Zvuky;
+    profil.Cisla[257] = VyskaPisma;
+    PrectiProfil(obsah, profil);
+    if (!profil.Cely) {
+        // The next save would replace what could not be read: the file is kept
+        // beside it first, or the profile is not taken.
+        const std::string zaloha = std::string(cesta) + ".bak";
+        if (!UlozAtomicky(zaloha.c_str(), obsah)) {
+            Zprava(ChybaNacteni, "Chyba", Ikona::Chyba);
+            return false;
+        }
+        const std::string zprava = "Profil je poškozen a byl načten jen zčásti.\n"
+                                   "Původní soubor je uschován jako " +
+                                   std::string(Jmeno) + ".bak.";
+        Zprava(zprava.c_str(), "Chyba", Ikona::Varovani);
     }
-    // The lesson line: at most 999 bytes, up to its line end or the end of the file.
-    std::string_view radek = std::string_view(obsah).substr(pozice, 999);
-    radek = radek.substr(0, radek.find_first_of(std::string_view("\r\n\0", 3)));
-    if (radek.empty()) { // no lesson named: lesson 0
+    std::copy(profil.Cisla, profil.Cisla + 256, ChybyZnaku);
+    Zvuky = profil.Cisla[256];
+    VyskaPisma = profil.Cisla[257];
+    if (profil.Lekce.empty()) { // no lesson named: lesson 0
         Lekce->JmenoSouboru(0);
         Lekce->NactiLekci(Lekce->Soubor);
-        return true;
+    } else {
+        Lekce->NactiLekci(profil.Lekce.c_str());
     }
-    char lekce[1000];
-    std::memcpy(lekce, radek.data(), radek.size());
-    lekce[radek.size()] = '\0';
-    Lekce->NactiLekci(lekce);
     return true;
 }
 
@@ -101,11 +146,11 @@ int CUzivatel::KontrolaZnaku(const char* napsano) {
 
     const bool spravne = t[n - 1] == z[n - 1];
     if (!spravne) {
-        ++PocetChyb;
-        ++ChybyZnaku[static_cast<unsigned char>(z[n - 1])];
-        AktualniChybovost = static_cast<float>(
-            static_cast<double>(static_cast<std::uint32_t>(PocetChyb)) /
-            static_cast<double>(static_cast<std::uint32_t>(delkaZ)) * 100.0);
+        Pricti(PocetChyb);
+        Pricti(ChybyZnaku[static_cast<unsigned char>(z[n - 1])]);
+        AktualniChybovost =
+            static_cast<float>(static_cast<double>(static_cast<std::uint32_t>(PocetChyb)) /
+                               static_cast<double>(static_cast<std::uint32_t>(delkaZ)) * 100.0);
         if (AktualniChybovost > Lekce->Chybovost) {
             Lekce->Probiha = false;
             return ZnakLimitChyb;

@@ -43,7 +43,8 @@ public:
     void SpustHru();
 
     // Reads the file "../" + Jmeno and loads its lesson. False when the file
-    // cannot be opened; every member then keeps its value.
+    // cannot be read; every member then keeps its value. A file read only in
+    // part is first kept beside it as "<Jmeno>.bak", since the next save replaces it.
     bool NactiSoubor();
     // Writes the file "../" + Jmeno. False after the message when it cannot.
     bool UlozProfil();

@@ -19,31 +19,36 @@
 #include <vector>
 
 void CUzivatel::NactiProfil() {
-    const std::vector<std::string> profily = SeznamProfilu();
-    if (profily.empty()) {
-        Zprava("Ještě neexistuje žádný uživatel\nZadejte jméno uživatele bez mezer", "Zpráva",
-               Ikona::Informace);
-        ZadejJmeno();
-        Lekce->NactiLekci(Lekce->Soubor);
-        if (!Jmeno[0])
-            UkonciAplikaci(); // the first user was not named
-        return;
-    }
-
     char aktivni[sizeof Jmeno];
     std::memcpy(aktivni, Jmeno, sizeof Jmeno);
-    {
-        auto dialog = std::make_unique<TUzivatelForm>(nullptr);
-        UzivatelDlg = dialog.get();
-        for (const std::string& profil : profily)
-            dialog->SeznamUzivatelu->addItem(Text(profil));
-        dialog->exec();
-        UzivatelDlg = nullptr;
+    for (;;) {
+        const std::vector<std::string> profily = SeznamProfilu();
+        if (profily.empty()) {
+            Zprava("Ještě neexistuje žádný uživatel\nZadejte jméno uživatele bez mezer", "Zpráva",
+                   Ikona::Informace);
+            ZadejJmeno();
+            Lekce->NactiLekci(Lekce->Soubor);
+            if (!Jmeno[0])
+                UkonciAplikaci(); // the first user was not named
+            return;
+        }
+        {
+            auto dialog = std::make_unique<TUzivatelForm>(nullptr);
+            UzivatelDlg = dialog.get();
+            for (const std::string& profil : profily)
+                dialog->SeznamUzivatelu->addItem(Text(profil));
+            dialog->exec();
+            UzivatelDlg = nullptr;
+        }
+        if (!Jmeno[0] || NactiSoubor())
+            return; // closed without a user (the program ends), or the profile is loaded
+        // A profile that cannot be read never becomes the active user: its file
+        // would be overwritten at the next save. The active user stays; at
+        // start-up, when there is none, the learner chooses again.
+        std::memcpy(Jmeno, aktivni, sizeof Jmeno);
+        if (aktivni[0])
+            return;
     }
-    if (!Jmeno[0])
-        return; // closed without a user: the program ends
-    if (!NactiSoubor() && aktivni[0])
-        std::memcpy(Jmeno, aktivni, sizeof Jmeno); // the active user stays
 }
 
 bool CUzivatel::ZadejJmeno() {

@@ -1,7 +1,8 @@
 #include "fixtures/DocasnyKurz.h"
+#include "fixtures/PlnyDisk.h"
 #include "game/HiScore.h"
 
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <utility>
@@ -122,6 +123,24 @@ TEST_F(HiScore, ReadingTakesWordsSeparatedByAnyBlanksUntilAScoreFails) {
     }
 }
 
+// A name read with a control character in it (a NUL among them) is written
+// back as one word, so the next reading finds all ten places again.
+TEST_F(HiScore, NamesWithControlCharactersReadBackAsOneWord) {
+    Tabulka soubor = Deset;
+    soubor[0].second = std::string("\0Ana", 4);
+    soubor[1].second = "B\x01\x1F\x7F";
+    Zapis("../hiscore.hra", Soubor(soubor));
+    CHiScore h;
+    ASSERT_TRUE(h.ZapisVysledek(1, "Z.usr"));
+    Tabulka ocekavane = Deset;
+    ocekavane[0].second = "_Ana";
+    ocekavane[1].second = "B___";
+    EXPECT_EQ(Precti("../hiscore.hra"), Soubor(ocekavane));
+    CHiScore znovu;
+    ASSERT_TRUE(znovu.Nacti());
+    EXPECT_EQ(Mista(znovu), ocekavane);
+}
+
 TEST_F(HiScore, AShortFileIsWrittenBackWithTenLines) {
     Zapis("../hiscore.hra", "30 Petr\n20 Eva\n10 Jan\n");
     CHiScore h;
@@ -143,6 +162,7 @@ TEST_F(HiScore, ThePlayerIsTheProfileNameUpToItsFirstDotAsOneWord) {
         {"Jana.usr", "Jana"},
         {"Jana", "Jana"},               // no dot: taken whole
         {"Jan Novák.usr", "Jan_Novák"}, // one word in the file
+        {"Ja\x01na\x7F.usr", "Ja_na_"}, // control characters too
         {"a.b.usr", "a"},
         {".usr", "Anonym"},
     };
@@ -168,10 +188,11 @@ TEST(HiScoreMista, AnOverlongPlayerNameIsCutToFitItsPlace) {
 
 TEST_F(HiScore, ATableThatCannotBeWrittenIsReportedAndTheStepReturns) {
     Zapis("../hiscore.hra", Soubor(Deset));
-    // A folder where the temporary file of the save must go: refused even to root.
-    std::filesystem::create_directory("../hiscore.hra.ulozeni-" + std::to_string(getpid()));
     CHiScore h;
-    EXPECT_FALSE(h.ZapisVysledek(500, "Jana.usr"));
+    {
+        PlnyDisk plno;
+        EXPECT_FALSE(h.ZapisVysledek(500, "Jana.usr"));
+    }
     EXPECT_EQ(Precti("../hiscore.hra"), Soubor(Deset));
     ASSERT_EQ(zpravy.size(), 1u);
     EXPECT_EQ(zpravy[0].text, "Chyba při zápisu souboru");
@@ -196,4 +217,18 @@ TEST(HiScoreMista, LinesShowPlaceNameAndScore) {
     EXPECT_EQ(h.Radek(2), "2. Anonym    0");
     EXPECT_EQ(h.Radek(10), "10. Anonym    0");
     EXPECT_EQ(h.Radek(11), "");
+}
+
+// A table that is there but cannot be read is reported and not replaced by a
+// fresh one; the player is still shown in place 1.
+TEST_F(HiScore, ATableThatCannotBeReadIsNotReplaced) {
+    ASSERT_EQ(mkfifo("../hiscore.hra", 0666), 0);
+    CHiScore h;
+    EXPECT_FALSE(h.ZapisVysledek(3, "Jana.usr"));
+    EXPECT_EQ(Mista(h)[0], (std::pair<int, std::string>{3, "Jana"}));
+    ASSERT_EQ(zpravy.size(), 1u);
+    EXPECT_EQ(zpravy[0].text, "Chyba při nahrávání tabulky výsledků.\nSoubor je asi požkozen.");
+    EXPECT_EQ(zpravy[0].titulek, "Chyba");
+    EXPECT_EQ(zpravy[0].ikona, Ikona::Chyba);
+    EXPECT_EQ(std::filesystem::status("../hiscore.hra").type(), std::filesystem::file_type::fifo);
 }

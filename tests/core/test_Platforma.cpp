@@ -1,8 +1,15 @@
 #include "fixtures/DocasnyKurz.h"
+#include "fixtures/JinyUzivatel.h"
+#include "fixtures/PlnyDisk.h"
 #include "platform/Kodovani.h"
 #include "platform/Soubory.h"
 
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <set>
 
 using Platforma = DocasnyKurz;
 
@@ -21,21 +28,59 @@ TEST(Kodovani, CzechTextRoundTripsAndUnrepresentableIsRefused) {
 
 TEST_F(Platforma, FilesWithCzechNamesAreFoundByTheirWindows1250Names) {
     ASSERT_TRUE(UlozAtomicky("../Žofie.usr", "obsah"));
-    EXPECT_TRUE(std::filesystem::exists(koren / "\xC5\xBD" "ofie.usr")); // UTF-8 on disk
-    std::uint64_t velikost = 0;
-    ASSERT_TRUE(VelikostSouboru("../Žofie.usr", velikost));
-    EXPECT_EQ(velikost, 5u);
+    EXPECT_TRUE(std::filesystem::exists(koren / "\xC5\xBD"
+                                                "ofie.usr")); // UTF-8 on disk
     std::string obsah;
     ASSERT_TRUE(NactiCelySoubor("../Žofie.usr", obsah));
     EXPECT_EQ(obsah, "obsah");
-    EXPECT_FALSE(VelikostSouboru("../chybi.usr", velikost));
-    EXPECT_FALSE(VelikostSouboru("..", velikost)); // a folder has no size
-    EXPECT_EQ(OtevriSoubor("..", "r"), nullptr);    // nor can it be read as a file
+}
+
+// Only regular files are read, and nothing waits: a FIFO without a writer
+// would block an ordinary open for ever.
+TEST_F(Platforma, OnlyRegularFilesAreReadAndNothingWaits) {
+    ASSERT_EQ(mkfifo("../fronta", 0666), 0);
+    Zapis("../soubor", "abcdef");
+    struct Pripad {
+        const char* jmeno;
+        Otevreni proc;
+    } pripady[] = {
+        {"../soubor", Otevreni::Otevreno},
+        {"../chybi", Otevreni::Chybi},
+        {"../soubor/pod", Otevreni::Chybi},
+        {"..", Otevreni::Chybi}, // a folder is no file
+        {"../fronta", Otevreni::NelzeOtevrit},
+        {"/dev/zero", Otevreni::NelzeOtevrit},
+        {"", Otevreni::Chybi},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.jmeno);
+        Otevreni proc = Otevreni::Otevreno;
+        std::FILE* f = OtevriSoubor(p.jmeno, "r", &proc);
+        EXPECT_EQ(f != nullptr, p.proc == Otevreni::Otevreno);
+        EXPECT_EQ(proc, p.proc);
+        if (f)
+            std::fclose(f);
+        std::string obsah;
+        EXPECT_EQ(NactiCelySoubor(p.jmeno, obsah, 4, &proc), p.proc == Otevreni::Otevreno);
+        EXPECT_EQ(proc, p.proc);
+        if (p.proc == Otevreni::Otevreno) {
+            EXPECT_EQ(obsah, "abcd"); // no more than asked for
+        }
+    }
+}
+
+// The file system's limit for a name is 255 bytes on disk, where "ž" takes two.
+TEST_F(Platforma, NamesMustFitTheFileSystem) {
+    EXPECT_TRUE(JmenoSeVejde("..", std::string(255, 'x').c_str()));
+    EXPECT_FALSE(JmenoSeVejde("..", std::string(256, 'x').c_str()));
+    EXPECT_TRUE(JmenoSeVejde("..", (std::string(127, '\x9E') + "x").c_str()));
+    EXPECT_FALSE(JmenoSeVejde("..", (std::string(127, '\x9E') + "xx").c_str()));
+    EXPECT_FALSE(JmenoSeVejde("..", ""));
 }
 
 TEST_F(Platforma, ProfilesAreListedSortedWithoutRegardToCase) {
-    for (const char* jmeno : {"zuzana.usr", "Adam.usr", "bára.usr", "Čeněk.usr", "layout.key",
-                              "poznamka.usr.txt"})
+    for (const char* jmeno :
+         {"zuzana.usr", "Adam.usr", "bára.usr", "Čeněk.usr", "layout.key", "poznamka.usr.txt"})
         ASSERT_TRUE(UlozAtomicky((std::string("../") + jmeno).c_str(), ""));
     // Čeněk's Windows-1250 initial sorts after the ASCII letters.
     EXPECT_EQ(SeznamProfilu(),
@@ -50,24 +95,115 @@ TEST_F(Platforma, AtomicSaveReplacesWholeAndLeavesNoTemporaryFile) {
     struct stat st;
     ASSERT_EQ(stat("../profil.usr", &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u); // the learner's file keeps its permissions
-    int souboru = 0;
-    for (auto& p : std::filesystem::directory_iterator(koren)) {
-        (void)p;
-        ++souboru;
-    }
-    EXPECT_EQ(souboru, 2); // les/ and the profile
+
+    // A new file gets the permissions any new file gets, not the temporary file's.
+    const mode_t maska = umask(022);
+    ASSERT_TRUE(UlozAtomicky("../novy.usr", "x"));
+    umask(maska);
+    ASSERT_EQ(stat("../novy.usr", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+
+    std::set<std::string> soubory;
+    for (auto& p : std::filesystem::directory_iterator(koren))
+        soubory.insert(p.path().filename().string());
+    EXPECT_EQ(soubory, (std::set<std::string>{"les", "novy.usr", "profil.usr"}));
+}
+
+// The temporary file has a short name of its own, so a file whose name is as
+// long as the file system allows is saved, read back and saved again.
+TEST_F(Platforma, AtomicSaveOfTheLongestName) {
+    const std::string jmeno = "../" + std::string(251, 'x') + ".usr";
+    ASSERT_TRUE(UlozAtomicky(jmeno.c_str(), "prvni"));
+    std::string obsah;
+    ASSERT_TRUE(NactiCelySoubor(jmeno.c_str(), obsah));
+    EXPECT_EQ(obsah, "prvni");
+    ASSERT_TRUE(UlozAtomicky(jmeno.c_str(), "druhy"));
+    EXPECT_EQ(Precti(jmeno), "druhy");
 }
 
 TEST_F(Platforma, FailedSaveKeepsTheOldFile) {
     Zapis("../profil.usr", "stary");
-    // Something stands where the temporary file must go: the save fails early.
-    std::filesystem::create_directory("../profil.usr.ulozeni-" + std::to_string(getpid()));
-    EXPECT_FALSE(UlozAtomicky("../profil.usr", "novy"));
+    {
+        PlnyDisk plno;
+        EXPECT_FALSE(UlozAtomicky("../profil.usr", std::string(100, 'n')));
+    }
     EXPECT_EQ(Precti("../profil.usr"), "stary");
     EXPECT_FALSE(UlozAtomicky("../", "x"));                // no file name at all
     EXPECT_FALSE(UlozAtomicky("../neni/profil.usr", "x")); // no such folder
     EXPECT_FALSE(UlozAtomicky("..", "x"));                 // a folder is in the way
-    EXPECT_FALSE(std::filesystem::exists("...ulozeni-" + std::to_string(getpid())));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(koren), {}), 2); // les/, profil.usr
+}
+
+// A file that may not be written is not replaced behind its back, even by
+// root, whom the system would let.
+TEST_F(Platforma, WriteProtectedFileIsNotReplaced) {
+    Zapis("../hiscore.hra", "stary");
+    chmod("../hiscore.hra", 0444);
+    EXPECT_FALSE(UlozAtomicky("../hiscore.hra", "novy"));
+    EXPECT_EQ(Precti("../hiscore.hra"), "stary");
+    struct stat st;
+    ASSERT_EQ(stat("../hiscore.hra", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(koren), {}), 2);
+}
+
+// In a folder that everyone may write, another user's file that the program
+// may not write is not replaced by a new file of the program's own.
+TEST_F(Platforma, AnotherUsersFileInASharedFolderIsNotReplaced) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    std::filesystem::permissions(koren, std::filesystem::perms::all);
+    Zapis("../hiscore.hra", "stary");
+    Zapis("../spolecny.hra", "stary");
+    chmod("../spolecny.hra", 0666);
+    const std::string vysledek = JakoJinyUzivatel([&] {
+        std::string s;
+        s += UlozAtomicky("../hiscore.hra", "novy") ? '1' : '0';
+        s += UlozAtomicky("../spolecny.hra", "novy") ? '1' : '0';
+        return s;
+    });
+    EXPECT_EQ(vysledek, "01");
+    EXPECT_EQ(Precti("../hiscore.hra"), "stary");
+    EXPECT_EQ(Precti("../spolecny.hra"), "novy");
+    struct stat st;
+    ASSERT_EQ(stat("../spolecny.hra", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666u); // the replaced file keeps its bits
+}
+
+// Temporary files left by a killed save go at the next start, once they are
+// an hour old; younger ones may be a save running right now.
+TEST_F(Platforma, OldTemporaryFilesAreRemoved) {
+    auto Zestarni = [](const std::string& cesta, std::time_t sekund) {
+        const timeval cas[2] = {{std::time(nullptr) - sekund, 0}, {std::time(nullptr) - sekund, 0}};
+        ASSERT_EQ(utimes(cesta.c_str(), cas), 0) << cesta;
+    };
+    const char* const stare[] = {".klavko-a1B2c3", "Jana.usr.ulozeni-4242",
+                                 "hiscore.hra.ulozeni-7"};
+    const char* const zustanou[] = {"Jana.usr",       ".klavko-abc",   ".klavko-abcdefg",
+                                    ".klavko-ab.cd1", "x.ulozeni-12a", ".ulozeni-12",
+                                    "Jana.usr.bak",   ".klavko-mlady1"};
+    for (const char* jmeno : stare) {
+        Zapis(std::string("../") + jmeno, "x");
+        Zestarni(std::string("../") + jmeno, 3700);
+    }
+    for (const char* jmeno : zustanou) {
+        Zapis(std::string("../") + jmeno, "x");
+        Zestarni(std::string("../") + jmeno, std::string(jmeno) == ".klavko-mlady1" ? 3500 : 3700);
+    }
+    std::filesystem::create_directory("../.klavko-slozka"); // only files are removed
+    Zestarni("../.klavko-slozka", 3700);
+    Zapis("cizi", "x"); // a temporary-looking file elsewhere stays
+    std::filesystem::rename("cizi", ".klavko-zzzzzz");
+    Zestarni(".klavko-zzzzzz", 3700);
+
+    OdstranStareDocasne("..");
+
+    for (const char* jmeno : stare)
+        EXPECT_FALSE(std::filesystem::exists(std::string("../") + jmeno)) << jmeno;
+    for (const char* jmeno : zustanou)
+        EXPECT_TRUE(std::filesystem::exists(std::string("../") + jmeno)) << jmeno;
+    EXPECT_TRUE(std::filesystem::is_directory("../.klavko-slozka"));
+    EXPECT_TRUE(std::filesystem::exists(".klavko-zzzzzz"));
 }
 
 TEST_F(Platforma, ChangeOfDirectory) {

@@ -1,5 +1,6 @@
 #include "fixtures/DocasnyKurz.h"
 #include "fixtures/Lekce.h"
+#include "fixtures/PlnyDisk.h"
 #include "profile/Uzivatel.h"
 
 #include <cstring>
@@ -96,7 +97,8 @@ TEST_F(UzivatelTest, ProfileThatCannotBeOpenedChangesNothing) {
     std::strcpy(u.Jmeno, "Nikdo.usr");
     EXPECT_FALSE(u.NactiSoubor());
     ASSERT_EQ(zpravy.size(), 1u);
-    EXPECT_EQ(zpravy[0].text, "Chyba při nahrávání uživatelského profilu.\nSoubor je asi požkozen.");
+    EXPECT_EQ(zpravy[0].text,
+              "Chyba při nahrávání uživatelského profilu.\nSoubor je asi požkozen.");
     EXPECT_EQ(zpravy[0].ikona, Ikona::Chyba);
     EXPECT_EQ(u.ChybyZnaku[65], 3);
     EXPECT_EQ(u.Zvuky, 0);
@@ -108,9 +110,11 @@ TEST_F(UzivatelTest, SaveThatFailsSaysSoAndKeepsTheOldFile) {
     CUzivatel u;
     EXPECT_FALSE(u.UlozProfil()); // no user chosen yet
     Zapis("../Jana.usr", "stary");
-    std::filesystem::create_directory("../Jana.usr.ulozeni-" + std::to_string(getpid()));
     std::strcpy(u.Jmeno, "Jana.usr");
-    EXPECT_FALSE(u.UlozProfil());
+    {
+        PlnyDisk plno;
+        EXPECT_FALSE(u.UlozProfil());
+    }
     EXPECT_EQ(Precti("../Jana.usr"), "stary");
     ASSERT_EQ(zpravy.size(), 2u);
     EXPECT_EQ(zpravy[0].text, "Chyba při zápisu souboru");
@@ -151,10 +155,24 @@ TEST_F(UzivatelTest, CheckOfTheLastTypedCharacter) {
         {"limit 0 ends at the first error", "abc", 0, {{"x", 4, 100.0f / 3}}, 1, 'a'},
         {"limit 100 is never exceeded", "ab", 100, {{"x", 0, 50}, {"xx", 2, 100}}, 1, 'b'},
         {"error limit on the last character", "ab", 40, {{"a", 1, 0}, {"ax", 4, 50}}, 1, 'b'},
-        {"a line break is typed with Enter", "a\r\nb", 100,
-         {{"a", 1, 0}, {"a\r\n", 1, 0}, {"a\r\nb", 3, 0}}, 0, 'b'},
-        {"a wrong key at the line break", "a\r\nb", 100, {{"a", 1, 0}, {"ab", 0, 100.0f / 3}}, 1, '\n'},
-        {"Czech letters", "ťó", 100, {{"ť", 1, 0}, {"ťo", 2, 50}}, 1, static_cast<unsigned char>('\xF3')},
+        {"a line break is typed with Enter",
+         "a\r\nb",
+         100,
+         {{"a", 1, 0}, {"a\r\n", 1, 0}, {"a\r\nb", 3, 0}},
+         0,
+         'b'},
+        {"a wrong key at the line break",
+         "a\r\nb",
+         100,
+         {{"a", 1, 0}, {"ab", 0, 100.0f / 3}},
+         1,
+         '\n'},
+        {"Czech letters",
+         "ťó",
+         100,
+         {{"ť", 1, 0}, {"ťo", 2, 50}},
+         1,
+         static_cast<unsigned char>('\xF3')},
         {"nothing typed", "ab", 100, {{"", -1, 0}}, 0, 'a'},
         {"typed past the end", "ab", 100, {{"abc", -1, 0}}, 0, 'c'},
         {"an empty assignment", "", 100, {{"a", -1, 0}}, 0, 'a'},
@@ -170,7 +188,8 @@ TEST_F(UzivatelTest, CheckOfTheLastTypedCharacter) {
             SCOPED_TRACE(k.napsano);
             EXPECT_EQ(u.KontrolaZnaku(k.napsano), k.kod);
             EXPECT_FLOAT_EQ(u.AktualniChybovost, k.chybovost);
-            EXPECT_EQ(u.Lekce->Probiha, k.kod == ZnakSpatne || k.kod == ZnakSpravne || k.kod == ZnakZadny);
+            EXPECT_EQ(u.Lekce->Probiha,
+                      k.kod == ZnakSpatne || k.kod == ZnakSpravne || k.kod == ZnakZadny);
         }
         EXPECT_EQ(u.ChybyZnaku[p.znak], p.chybyZnaku);
     }
@@ -180,4 +199,113 @@ TEST_F(UzivatelTest, CheckWithoutAnyLesson) {
     CUzivatel u;
     EXPECT_EQ(u.KontrolaZnaku("a"), ZnakZadny);
     EXPECT_EQ(u.PocetChyb, 0);
+}
+
+// A name as long as the file system allows: the profile is saved, read back
+// and saved again.
+TEST_F(UzivatelTest, ProfileWithTheLongestNameIsSavedAndReadBack) {
+    const std::string jmeno = std::string(250, 'j') + ".usr";
+    CUzivatel u;
+    std::strcpy(u.Jmeno, jmeno.c_str());
+    u.ChybyZnaku['j'] = 12;
+    ASSERT_TRUE(u.UlozProfil());
+    CUzivatel v;
+    std::strcpy(v.Jmeno, jmeno.c_str());
+    ASSERT_TRUE(v.NactiSoubor());
+    EXPECT_EQ(v.ChybyZnaku['j'], 12);
+    v.ChybyZnaku['j'] = 13;
+    ASSERT_TRUE(v.UlozProfil());
+    EXPECT_EQ(Precti("../" + jmeno).substr(106 * 3, 4), "13\r\n");
+    EXPECT_TRUE(zpravy.empty());
+}
+
+// Jmeno is a file name in the course folder and nothing else: no caller can
+// make the profile read or write anywhere else.
+TEST_F(UzivatelTest, NameThatIsNotAPlainFileNameIsRefused) {
+    std::filesystem::create_directory("../jinam");
+    Zapis("../jinam/x.usr", NovyProfil("lekce3.les"));
+    Zapis("x.usr", NovyProfil("lekce3.les"));
+    for (const char* jmeno : {"jinam/x.usr", "../les/x.usr", "jinam\\x.usr", ".", "..", ""}) {
+        SCOPED_TRACE(jmeno);
+        CUzivatel u;
+        std::strcpy(u.Jmeno, jmeno);
+        zpravy.clear();
+        EXPECT_FALSE(u.NactiSoubor());
+        EXPECT_FALSE(u.UlozProfil());
+        ASSERT_EQ(zpravy.size(), 2u);
+        EXPECT_EQ(zpravy[0].text,
+                  "Chyba při nahrávání uživatelského profilu.\nSoubor je asi požkozen.");
+        EXPECT_EQ(zpravy[1].text, "Chyba při zápisu souboru");
+        EXPECT_EQ(u.Lekce->Zadani, nullptr);
+    }
+    EXPECT_EQ(Precti("../jinam/x.usr"), NovyProfil("lekce3.les"));
+    EXPECT_EQ(Precti("x.usr"), NovyProfil("lekce3.les"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(koren), {}),
+              3); // les, jinam, layout.key
+}
+
+// A profile read in part is copied to "<name>.bak" before the next save
+// replaces it; one that is whole gets no copy. When no copy can be made the
+// profile is not taken, since its file would be lost at the next save.
+TEST_F(UzivatelTest, ProfileReadInPartIsKeptBesideIt) {
+    const std::string cely = NovyProfil("lekce3.les");
+    struct Pripad {
+        const char* nazev;
+        std::string obsah;
+        bool cely;
+    } pripady[] = {
+        {"whole", cely, true},
+        {"whole, without the last line end", cely.substr(0, cely.size() - 2), true},
+        {"cut among the numbers", cely.substr(0, 100), false},
+        {"no lesson line", cely.substr(0, cely.size() - 12), false},
+        {"a number out of range", "2147483648" + cely.substr(1), false},
+        {"a word among the numbers", cely.substr(0, 30) + "x" + cely.substr(30), false},
+        {"an overlong lesson line", cely.substr(0, cely.size() - 12) + std::string(1000, 'l'),
+         false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        std::filesystem::remove("../Jana.usr.bak");
+        Zapis("../Jana.usr", p.obsah);
+        zpravy.clear();
+        CUzivatel u;
+        std::strcpy(u.Jmeno, "Jana.usr");
+        EXPECT_TRUE(u.NactiSoubor());
+        EXPECT_EQ(Precti("../Jana.usr"), p.obsah);
+        if (p.cely) {
+            EXPECT_TRUE(zpravy.empty());
+            EXPECT_FALSE(std::filesystem::exists("../Jana.usr.bak"));
+            continue;
+        }
+        EXPECT_EQ(Precti("../Jana.usr.bak"), p.obsah);
+        ASSERT_FALSE(zpravy.empty());
+        EXPECT_EQ(zpravy[0].text, "Profil je poškozen a byl načten jen zčásti.\n"
+                                  "Původní soubor je uschován jako Jana.usr.bak.");
+        EXPECT_EQ(zpravy[0].ikona, Ikona::Varovani);
+    }
+
+    // "<name>.usr.bak" does not fit the file system beside the longest names.
+    const std::string dlouhe = std::string(250, 'j') + ".usr";
+    Zapis("../" + dlouhe, cely.substr(0, 100));
+    zpravy.clear();
+    CUzivatel u;
+    std::strcpy(u.Jmeno, dlouhe.c_str());
+    u.ChybyZnaku[0] = 7;
+    EXPECT_FALSE(u.NactiSoubor());
+    ASSERT_EQ(zpravy.size(), 1u);
+    EXPECT_EQ(zpravy[0].text,
+              "Chyba při nahrávání uživatelského profilu.\nSoubor je asi požkozen.");
+    EXPECT_EQ(u.ChybyZnaku[0], 7);
+    EXPECT_EQ(u.Lekce->Zadani, nullptr);
+}
+
+// Error counters stop at the largest value they can hold instead of overflowing.
+TEST_F(UzivatelTest, ErrorCountersStopAtTheirLargestValue) {
+    CUzivatel u;
+    ASSERT_TRUE(u.Lekce->NactiLekci("lekce0.les")); // "asdf"
+    u.ChybyZnaku['a'] = 2147483647;
+    u.PocetChyb = 2147483647;
+    EXPECT_EQ(u.KontrolaZnaku("x"), ZnakLimitChyb);
+    EXPECT_EQ(u.ChybyZnaku['a'], 2147483647);
+    EXPECT_EQ(u.PocetChyb, 2147483647);
 }

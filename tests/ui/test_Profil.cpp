@@ -3,6 +3,7 @@
 #include "app/Klavko_unit1.h"
 #include "fixtures/Lekce.h"
 #include "fixtures/OknaKurz.h"
+#include "fixtures/PlnyDisk.h"
 #include "platform/qt/Aplikace.h"
 #include "platform/qt/Text.h"
 #include "profile/Jmeno_unit3.h"
@@ -12,6 +13,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -227,6 +230,7 @@ TEST_F(ProfilTest, JmenoNovehoUzivatele) {
         QString jmeno;
         const char* chyba; // null: accepted
     };
+    const char* const kRidici = "Jméno nesmí obsahovat řídicí znaky.";
     const Pripad pripady[] = {
         {"", "Jméno nesmí být prázdný řetězec a nesmí obsahovat tečku"},
         {"Jana.x", "Jméno nesmí být prázdný řetězec a nesmí obsahovat tečku"},
@@ -234,9 +238,15 @@ TEST_F(ProfilTest, JmenoNovehoUzivatele) {
         {"a\\b", "Jméno nesmí obsahovat lomítko."},
         {QString(993, QLatin1Char('x')), "Jméno je příliš dlouhé."},
         {QString(252, QLatin1Char('x')), "Jméno je příliš dlouhé."}, // the file system's limit
-        {QString(126, QChar(0x17E)), "Jméno je příliš dlouhé."},    // ž: two bytes on disk
+        {QString(126, QChar(0x17E)), "Jméno je příliš dlouhé."},     // ž: two bytes on disk
         {QStringLiteral("Jana") + QChar(0x263A), "Jméno obsahuje znaky, které nelze uložit."},
         {"Jana", "Uživatel s tímto jménem již existuje."},
+        // A NUL pasted into the box would cut "Jana\0x" to the existing Jana.
+        {QStringLiteral("Jana") + QChar(0) + QStringLiteral("x"), kRidici},
+        {QChar(0) + QStringLiteral("Jana"), kRidici},
+        {QStringLiteral("Ja\tna"), kRidici},
+        {QStringLiteral("Jana") + QChar(127), kRidici},
+        {QString(250, QLatin1Char('y')), nullptr},
         {"   ", nullptr},
         {Text("Žofie "), nullptr},
         {QString(251, QLatin1Char('x')), nullptr},
@@ -277,6 +287,8 @@ TEST_F(ProfilTest, JmenoNovehoUzivatele) {
         }
     }
     EXPECT_EQ(Precti("../   .usr"), Profil(1, -15, "lekce0.les"));
+    EXPECT_EQ(Precti("../Jana.usr"), Profil(1, -15, "lekce0.les"));
+    EXPECT_FALSE(Existuje("../.usr"));
     EXPECT_TRUE(Existuje("../Žofie .usr"));
 }
 
@@ -348,37 +360,115 @@ TEST_F(ProfilTest, OpusteniJmenaPriZmeneNeprepiseAktivnihoUzivatele) {
     }
 }
 
+// A profile that cannot be read never becomes the active user, so that no save
+// writes defaults over it: at start-up the list opens again, during a change of
+// user the active user stays.
 TEST_F(ProfilTest, ProfilKteryNelzeNacist) {
-    Zapis("../Jana.usr", kJana);
-    Zapis("../Petr.usr", Profil(1, -15, "lekce0.les", {{'a', 1}}));
-    // The file disappears while the list is shown.
-    auto VyberSmazanehoPetra = [this](QWidget* w) {
-        std::filesystem::remove("../Petr.usr");
-        Vyber("Petr.usr")(w);
-    };
+    const std::string kPetr = Profil(1, -15, "lekce0.les", {{'a', 1}});
     const char* const kChybaNacteni =
         "Chyba při nahrávání uživatelského profilu.\nSoubor je asi požkozen.";
+    struct Pripad {
+        const char* nazev;
+        std::function<void()> poskod; // makes ../Petr.usr unreadable
+    };
+    const Pripad pripady[] = {
+        {"the file disappears while the list is shown",
+         [] { std::filesystem::remove("../Petr.usr"); }},
+        {"a folder in its place",
+         [] {
+             std::filesystem::remove("../Petr.usr");
+             std::filesystem::create_directory("../Petr.usr");
+         }},
+        {"a FIFO in its place",
+         [] {
+             std::filesystem::remove("../Petr.usr");
+             ASSERT_EQ(mkfifo("../Petr.usr", 0666), 0);
+         }},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        std::filesystem::remove_all("../Petr.usr");
+        Zapis("../Jana.usr", kJana);
+        Zapis("../Petr.usr", kPetr);
+        zpravy.clear();
+        auto VyberPoskozenehoPetra = [&](QWidget* w) {
+            p.poskod();
+            Vyber("Petr.usr")(w);
+        };
 
-    // At start-up there is no user to go back to: the name stays the failed file's.
-    PriDialozich({VyberSmazanehoPetra});
+        // At start-up there is no user to go back to: the list opens again.
+        bool znovu = false;
+        PriDialozich({VyberPoskozenehoPetra, [&](QWidget* w) {
+                          znovu = Dialog<TUzivatelForm>(w) != nullptr;
+                          Vyber("Jana.usr")(w);
+                      }});
+        Spust();
+        EXPECT_TRUE(znovu);
+        ASSERT_FALSE(zpravy.empty());
+        EXPECT_EQ(zpravy[0].text, kChybaNacteni);
+        EXPECT_STREQ(Uzivatel().Jmeno, "Jana.usr");
+        EXPECT_EQ(Uzivatel().ChybyZnaku['a'], 5);
+
+        // During a change of user the active user stays, name and values alike.
+        std::filesystem::remove_all("../Petr.usr");
+        Zapis("../Petr.usr", kPetr);
+        zpravy.clear();
+        PriDialozich({VyberPoskozenehoPetra});
+        Uzivatel().NactiProfil();
+        ASSERT_FALSE(zpravy.empty());
+        EXPECT_EQ(zpravy[0].text, kChybaNacteni);
+        EXPECT_STREQ(Uzivatel().Jmeno, "Jana.usr");
+        EXPECT_EQ(Uzivatel().ChybyZnaku['a'], 5);
+        EXPECT_STREQ(Uzivatel().Lekce->Soubor, "lekce3.les");
+
+        // The saves that follow go to the active user's file only.
+        ASSERT_TRUE(Uzivatel().UlozProfil());
+        EXPECT_EQ(Precti("../Jana.usr"), kJana);
+        EXPECT_FALSE(std::filesystem::is_regular_file("../Petr.usr"));
+        EXPECT_FALSE(UkonceniPozadano());
+    }
+}
+
+// When the only profile cannot be read, closing the list that opens again
+// ends the program without writing anything.
+TEST_F(ProfilTest, JedinyNecitelnyProfilAZavreniKonciProgram) {
+    std::filesystem::create_directory("../Petr.usr");
+    PriDialozich({Vyber("Petr.usr"), ZaviraciPole()});
     Spust();
-    ASSERT_FALSE(zpravy.empty());
-    EXPECT_EQ(zpravy[0].text, kChybaNacteni);
-    EXPECT_STREQ(Uzivatel().Jmeno, "Petr.usr");
+    EXPECT_TRUE(UkonceniPozadano());
+    EXPECT_STREQ(Uzivatel().Jmeno, "");
+    EXPECT_TRUE(std::filesystem::is_directory("../Petr.usr"));
+}
 
-    // During a change of user the active user stays, name and values alike.
-    Zapis("../Petr.usr", Profil(1, -15, "lekce0.les", {{'a', 1}}));
+// A profile read only in part is kept as "<name>.bak" before anything replaces
+// it, with one message; the copy is never offered as a profile.
+TEST_F(ProfilTest, CastecnePrectenyProfilSeUschova) {
+    const std::string poskozeny = kJana.substr(0, 300); // cut off in the middle
+    Zapis("../Jana.usr", poskozeny);
     PriDialozich({Vyber("Jana.usr")});
-    Uzivatel().NactiProfil();
-    ASSERT_STREQ(Uzivatel().Jmeno, "Jana.usr");
-    zpravy.clear();
-    PriDialozich({VyberSmazanehoPetra});
-    Uzivatel().NactiProfil();
-    ASSERT_FALSE(zpravy.empty());
-    EXPECT_EQ(zpravy[0].text, kChybaNacteni);
+    Spust();
+
+    ASSERT_EQ(zpravy.size(), 2u); // the warning, then the lesson's instructions
+    EXPECT_EQ(zpravy[0].text, "Profil je poškozen a byl načten jen zčásti.\n"
+                              "Původní soubor je uschován jako Jana.usr.bak.");
+    EXPECT_EQ(zpravy[0].titulek, "Chyba");
+    EXPECT_EQ(zpravy[0].ikona, Ikona::Varovani);
+    EXPECT_EQ(Precti("../Jana.usr.bak"), poskozeny);
     EXPECT_STREQ(Uzivatel().Jmeno, "Jana.usr");
-    EXPECT_EQ(Uzivatel().ChybyZnaku['a'], 5);
-    EXPECT_STREQ(Uzivatel().Lekce->Soubor, "lekce3.les");
+    EXPECT_EQ(Uzivatel().ChybyZnaku['a'], 5); // what could be read is taken
+
+    ASSERT_TRUE(Uzivatel().UlozProfil());
+    EXPECT_EQ(Precti("../Jana.usr.bak"), poskozeny);
+    QStringList polozky;
+    PriDialozich({[&](QWidget* w) {
+        if (auto* d = Dialog<TUzivatelForm>(w)) {
+            for (int i = 0; i < d->SeznamUzivatelu->count(); ++i)
+                polozky << d->SeznamUzivatelu->item(i)->text();
+            w->close();
+        }
+    }});
+    Uzivatel().NactiProfil();
+    EXPECT_EQ(polozky, QStringList({"Jana.usr"}));
 }
 
 // Neither dialog has a default button: Enter neither chooses nor confirms.
@@ -417,15 +507,16 @@ TEST_F(ProfilTest, NovyUzivatelKteryNelzeUlozitNechaAktivnihoUzivatele) {
     Zapis("../Jana.usr", kJana);
     PriDialozich({Vyber("Jana.usr")});
     Spust();
-    std::filesystem::create_directory("../Petr.usr.ulozeni-" + std::to_string(getpid()));
 
     bool vyberOtevreny = false;
-    PriDialozich({NovyUzivatel(), Napis("Petr"),
-                  [&](QWidget* w) {
+    PriDialozich({NovyUzivatel(), Napis("Petr"), [&](QWidget* w) {
                       vyberOtevreny = Dialog<TUzivatelForm>(w) != nullptr;
                       w->close();
                   }});
-    Uzivatel().NactiProfil();
+    {
+        PlnyDisk plno;
+        Uzivatel().NactiProfil();
+    }
 
     EXPECT_TRUE(vyberOtevreny);
     ASSERT_FALSE(zpravy.empty());

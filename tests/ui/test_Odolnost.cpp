@@ -1,0 +1,95 @@
+// The main window against damaged data: a time limit out of range, and what
+// killed saves left behind.
+#include "app/Klavko_unit1.h"
+#include "fixtures/Lekce.h"
+#include "fixtures/OknaKurz.h"
+#include "lesson/Hodnoceni_unit4.h"
+#include "profile/Profil_unit2.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include <sys/time.h>
+
+#include <climits>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string Profil(const std::string& lekce) {
+    std::string s;
+    for (int i = 0; i < 256; ++i)
+        s += "0\r\n";
+    return s + "1\r\n-15\r\n" + lekce + "\r\n";
+}
+
+class OdolnostTest : public OknaKurz {
+protected:
+    void SetUp() override {
+        OknaKurz::SetUp();
+        Zapis("../layout.key", "97 10 20 30 40\r\n");
+        Zapis("lekce0.les", SouborLekce("", "asdf", -10, 100));
+    }
+
+    void TearDown() override {
+        okno.reset();
+        OknaKurz::TearDown();
+    }
+
+    // Starts the program in the course root with the profile ../Jana.usr chosen.
+    void Otevri(const std::string& profil) {
+        Zapis("../Jana.usr", profil);
+        PriDialozich({[](QWidget* w) {
+            auto* d = qobject_cast<TUzivatelForm*>(w);
+            ASSERT_NE(d, nullptr);
+            d->SeznamUzivatelu->setCurrentRow(0);
+            d->Vybrat->click();
+        }});
+        std::filesystem::current_path(koren);
+        okno = std::make_unique<TKlavkoForm>();
+        zpravy.clear();
+    }
+
+    std::unique_ptr<TKlavkoForm> okno;
+};
+
+} // namespace
+
+// A negative time limit other than "none" has run out: the first tick ends the
+// exercise, and the countdown never goes below the smallest integer.
+TEST_F(OdolnostTest, NegativeTimeLimitEndsAtTheFirstTick) {
+    for (int cas : {INT_MIN, -11, -1}) {
+        SCOPED_TRACE(cas);
+        Zapis("lekce1.les", SouborLekce("", "abc", cas, 100));
+        Otevri(Profil("lekce1.les"));
+        okno->Start->click();
+        ASSERT_TRUE(okno->Uzivatel->Lekce->Probiha);
+        bool hodnoceni = false;
+        PriDialozich({[&](QWidget* w) {
+            hodnoceni = qobject_cast<THodnoceniForm*>(w) != nullptr;
+            w->close();
+        }});
+        okno->Timer1Timer();
+        EXPECT_TRUE(hodnoceni);
+        EXPECT_FALSE(okno->Uzivatel->Lekce->Probiha);
+        EXPECT_EQ(okno->Uzivatel->Lekce->Citac, cas);
+    }
+}
+
+// Temporary files of saves killed half-way are gone after the next start, once
+// they are an hour old.
+TEST_F(OdolnostTest, StartRemovesOldTemporaryFiles) {
+    auto Docasny = [this](const char* jmeno, std::time_t stari) {
+        Zapis(std::string("../") + jmeno, "x");
+        const timeval cas[2] = {{std::time(nullptr) - stari, 0}, {std::time(nullptr) - stari, 0}};
+        utimes((std::string("../") + jmeno).c_str(), cas);
+    };
+    Docasny(".klavko-Ab12Cd", 7200);
+    Docasny(".klavko-Xy34Zw", 60);
+    Otevri(Profil("lekce0.les"));
+    EXPECT_FALSE(std::filesystem::exists("../.klavko-Ab12Cd"));
+    EXPECT_TRUE(std::filesystem::exists("../.klavko-Xy34Zw"));
+}
