@@ -41,16 +41,6 @@ CUzivatel& Uzivatel() {
     return *KlavkoForm->Uzivatel;
 }
 
-// The dialog the action expects; an unexpected one is closed so the test goes on.
-template <typename T> T* Dialog(QWidget* w) {
-    T* d = qobject_cast<T*>(w);
-    if (!d) {
-        ADD_FAILURE() << "unexpected dialog " << w->metaObject()->className();
-        w->close();
-    }
-    return d;
-}
-
 void KlikniNaPolozku(TUzivatelForm* d, const char* jmeno) {
     const QList<QListWidgetItem*> nalez =
         d->SeznamUzivatelu->findItems(Text(jmeno), Qt::MatchExactly);
@@ -61,7 +51,7 @@ void KlikniNaPolozku(TUzivatelForm* d, const char* jmeno) {
 
 Akce Vyber(const char* jmeno) {
     return [jmeno](QWidget* w) {
-        if (auto* d = Dialog<TUzivatelForm>(w)) {
+        if (auto* d = OcekavanyDialog<TUzivatelForm>(w)) {
             KlikniNaPolozku(d, jmeno);
             d->Vybrat->click();
         }
@@ -70,14 +60,14 @@ Akce Vyber(const char* jmeno) {
 
 Akce NovyUzivatel() {
     return [](QWidget* w) {
-        if (auto* d = Dialog<TUzivatelForm>(w))
+        if (auto* d = OcekavanyDialog<TUzivatelForm>(w))
             d->NovyUzivatel->click();
     };
 }
 
 Akce Napis(const QString& jmeno) {
     return [jmeno](QWidget* w) {
-        if (auto* d = Dialog<TJmenoForm>(w)) {
+        if (auto* d = OcekavanyDialog<TJmenoForm>(w)) {
             d->Edit1->setText(jmeno);
             d->OkJmeno->click();
         }
@@ -93,7 +83,7 @@ Akce Escape() {
 }
 Akce StornoJmena() {
     return [](QWidget* w) {
-        if (auto* d = Dialog<TJmenoForm>(w))
+        if (auto* d = OcekavanyDialog<TJmenoForm>(w))
             d->StornoJmeno->click();
     };
 }
@@ -129,7 +119,7 @@ protected:
 TEST_F(ProfilTest, PrvniSpusteniZalozeniUzivatele) {
     bool dialogBezVlastnika = false;
     PriDialozich({[&](QWidget* w) {
-        if (auto* d = Dialog<TJmenoForm>(w)) {
+        if (auto* d = OcekavanyDialog<TJmenoForm>(w)) {
             dialogBezVlastnika = d->parentWidget() == nullptr && Uzivatel().JmenoDlg == d;
             Napis("Jana")(w);
         }
@@ -170,7 +160,7 @@ TEST_F(ProfilTest, SeznamSerazenyAVybratJenSVyberem) {
     QStringList polozky;
     bool vybranoNaZacatku = true, otevrenoPoChybe = false;
     PriDialozich({[&](QWidget* w) {
-        auto* d = Dialog<TUzivatelForm>(w);
+        auto* d = OcekavanyDialog<TUzivatelForm>(w);
         if (!d)
             return;
         for (int i = 0; i < d->SeznamUzivatelu->count(); ++i)
@@ -259,7 +249,7 @@ TEST_F(ProfilTest, JmenoNovehoUzivatele) {
         QString text;
         std::string jmenoPoOk;
         PriDialozich({[&](QWidget* w) {
-            auto* d = Dialog<TJmenoForm>(w);
+            auto* d = OcekavanyDialog<TJmenoForm>(w);
             if (!d)
                 return;
             Napis(p.jmeno)(w);
@@ -339,7 +329,7 @@ TEST_F(ProfilTest, OpusteniJmenaPriZmeneNeprepiseAktivnihoUzivatele) {
         std::string jmenoPoZruseni = "?";
         PriDialozich({NovyUzivatel(),
                       [&](QWidget* w) {
-                          if (auto* d = Dialog<TJmenoForm>(w)) {
+                          if (auto* d = OcekavanyDialog<TJmenoForm>(w)) {
                               d->Edit1->setText("Petr");
                               zpusob(w);
                           }
@@ -399,7 +389,7 @@ TEST_F(ProfilTest, ProfilKteryNelzeNacist) {
         // At start-up there is no user to go back to: the list opens again.
         bool znovu = false;
         PriDialozich({VyberPoskozenehoPetra, [&](QWidget* w) {
-                          znovu = Dialog<TUzivatelForm>(w) != nullptr;
+                          znovu = OcekavanyDialog<TUzivatelForm>(w) != nullptr;
                           Vyber("Jana.usr")(w);
                       }});
         Spust();
@@ -461,7 +451,7 @@ TEST_F(ProfilTest, CastecnePrectenyProfilSeUschova) {
     EXPECT_EQ(Precti("../Jana.usr.bak"), poskozeny);
     QStringList polozky;
     PriDialozich({[&](QWidget* w) {
-        if (auto* d = Dialog<TUzivatelForm>(w)) {
+        if (auto* d = OcekavanyDialog<TUzivatelForm>(w)) {
             for (int i = 0; i < d->SeznamUzivatelu->count(); ++i)
                 polozky << d->SeznamUzivatelu->item(i)->text();
             w->close();
@@ -476,7 +466,7 @@ TEST_F(ProfilTest, EnterNicNepotvrdi) {
     Zapis("../Jana.usr", kJana);
     bool vyberOtevreny = false, jmenoOtevrene = false;
     PriDialozich({[&](QWidget* w) {
-                      if (auto* d = Dialog<TUzivatelForm>(w)) {
+                      if (auto* d = OcekavanyDialog<TUzivatelForm>(w)) {
                           KlikniNaPolozku(d, "Jana.usr");
                           QTest::keyClick(d->SeznamUzivatelu, Qt::Key_Return);
                           vyberOtevreny = d->isVisible();
@@ -484,7 +474,7 @@ TEST_F(ProfilTest, EnterNicNepotvrdi) {
                       }
                   },
                   [&](QWidget* w) {
-                      if (auto* d = Dialog<TJmenoForm>(w)) {
+                      if (auto* d = OcekavanyDialog<TJmenoForm>(w)) {
                           d->Edit1->setText("Petr");
                           QTest::keyClick(d->Edit1, Qt::Key_Return);
                           jmenoOtevrene = d->isVisible();
@@ -510,7 +500,7 @@ TEST_F(ProfilTest, NovyUzivatelKteryNelzeUlozitNechaAktivnihoUzivatele) {
 
     bool vyberOtevreny = false;
     PriDialozich({NovyUzivatel(), Napis("Petr"), [&](QWidget* w) {
-                      vyberOtevreny = Dialog<TUzivatelForm>(w) != nullptr;
+                      vyberOtevreny = OcekavanyDialog<TUzivatelForm>(w) != nullptr;
                       w->close();
                   }});
     {
