@@ -6,6 +6,7 @@
 #include "platform/Zprava.h"
 #include "platform/qt/Aplikace.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Vzhled.h"
 #include "platform/qt/Zvuk.h"
 
 #include <QAction>
@@ -68,7 +69,7 @@ QColor BarvaZnaku(const QTextCharFormat& format, const QTextEdit* box) {
 
 } // namespace
 
-TKlavkoForm::TKlavkoForm(QWidget* vlastnik) : QMainWindow(vlastnik) {
+TKlavkoForm::TKlavkoForm(QWidget* vlastnik) : QMainWindow(vlastnik, OknoPevneVelikosti) {
     Q_INIT_RESOURCE(klavko); // the keyboard picture lives in the program itself
     KlavkoForm = this;
     VytvorKomponenty();
