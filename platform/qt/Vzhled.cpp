@@ -5,6 +5,8 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleOption>
+
+#include <algorithm>
 #include <qdrawutil.h>
 
 namespace {
@@ -98,15 +100,15 @@ void Vycentruj(QWidget* okno) {
     const QRect plocha = obrazovka ? obrazovka->availableGeometry() : QRect();
     // move() places the window's frame, which is not known before it is shown:
     // it is taken to be as thick as the main window's.
-    const QSize ramecek = hlavni ? hlavni->frameGeometry().size() - hlavni->size() : QSize();
+    const QSize ramecek = hlavni ? hlavni->frameGeometry().size() - hlavni->size() : QSize(0, 0);
     QRect misto(QPoint(), okno->size() + ramecek);
     misto.moveCenter(hlavni ? hlavni->frameGeometry().center() : plocha.center());
     // Its title bar stays on the screen.
     if (plocha.isValid()) {
         misto.moveLeft(
-            std::max(plocha.left(), std::min(misto.left(), plocha.right() - misto.width())));
+            std::max(plocha.left(), std::min(misto.left(), plocha.right() + 1 - misto.width())));
         misto.moveTop(
-            std::max(plocha.top(), std::min(misto.top(), plocha.bottom() - misto.height())));
+            std::max(plocha.top(), std::min(misto.top(), plocha.bottom() + 1 - misto.height())));
     }
     okno->move(misto.topLeft());
 }
