@@ -9,6 +9,7 @@
 #include "platform/qt/Aplikace.h"
 #include "platform/qt/Plocha.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Vzhled.h"
 #include "platform/qt/Zvuk.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 #include <cstdio>
@@ -72,7 +74,7 @@ QColor BarvaZnaku(const QTextCharFormat& format, const QTextEdit* box) {
 
 } // namespace
 
-TKlavkoForm::TKlavkoForm(QWidget* vlastnik) : QMainWindow(vlastnik) {
+TKlavkoForm::TKlavkoForm(QWidget* vlastnik) : QMainWindow(vlastnik, OknoPevneVelikosti) {
     Q_INIT_RESOURCE(klavko); // the keyboard picture lives in the program itself
     KlavkoForm = this;
     VytvorKomponenty();
@@ -119,10 +121,12 @@ void TKlavkoForm::VytvorKomponenty() {
     connect(NapsanoEdit, &QTextEdit::textChanged, this, &TKlavkoForm::NapsanoEditChange);
     Start = Polozka<QPushButton>(GroupBox2, 152, 88, 105, 25);
     Start->setText(QStringLiteral("Start"));
+    Start->setAutoDefault(true); // Enter starts the exercise, as Space does
     connect(Start, &QPushButton::clicked, this, &TKlavkoForm::StartClick);
     ZbyvajiciCas = TucnyPopisek(GroupBox2, "Zbývající čas", 8, 88);
     ChybovostLabel = TucnyPopisek(GroupBox2, "Chybovost", 264, 88);
-    setTabOrder(NapsanoEdit, Start);
+    setTabOrder(Start, NapsanoEdit);
+    ZalamujStejne();
 
     GroupBox1 = Skupina(plocha, "Klávesnice", 0, 232, 545, 289);
     Image1 = Polozka<QLabel>(GroupBox1, 8, 16, 529, 265);
@@ -140,6 +144,18 @@ void TKlavkoForm::VytvorKomponenty() {
     VytvorMenu();
 }
 
+// Both boxes break their lines at the width the typed box has beside its
+// scroll bar, so the typed text wraps at the words of the assignment.
+void TKlavkoForm::ZalamujStejne() {
+    const int sirka = NapsanoEdit->width() - 2 * NapsanoEdit->frameWidth() -
+                      style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, NapsanoEdit);
+    for (TRichEdit* box : {ZadaniEdit, NapsanoEdit}) {
+        box->setLineWrapMode(QTextEdit::FixedPixelWidth);
+        box->setLineWrapColumnOrWidth(sirka);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+}
+
 void TKlavkoForm::VytvorMenu() {
     MainMenu1 = menuBar();
     Soubor1 = MainMenu1->addMenu(Text("Soubor"));
@@ -152,6 +168,8 @@ void TKlavkoForm::VytvorMenu() {
     Normalni = Prikaz(Pismo, "Normální");
     Vetsi = Prikaz(Pismo, "Větší");
     auto* velikosti = new QActionGroup(this);
+    // A damaged profile's height matches neither item.
+    velikosti->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (QAction* a : {Normalni, Vetsi}) {
         a->setCheckable(true);
         velikosti->addAction(a);
@@ -213,6 +231,7 @@ void TKlavkoForm::ZobrazLekci() {
     ZadaniEdit->setPlainText(Text(lekce.Zadani ? lekce.Zadani.get() : ""));
     Zprava(lekce.Instrukce ? lekce.Instrukce.get() : "", "Instrukce", Ikona::Informace);
     NapsanoEdit->clear();
+    ZvyrazniKlavesy(); // the first key is marked before anything is typed
 
     char popis[200];
     if (lekce.Chybovost >= 100)
@@ -226,11 +245,26 @@ void TKlavkoForm::ZobrazLekci() {
     ZbyvajiciCas->adjustSize();
 
     Zvuky1->setChecked(Uzivatel->Zvuky != 0);
-    ZadaniEdit->setFont(PismoTextu(-Uzivatel->VyskaPisma));
-    NapsanoEdit->setFont(PismoTextu(-Uzivatel->VyskaPisma));
+    const int vyska = VyskaPismaOkna(Uzivatel->VyskaPisma);
+    ZadaniEdit->setFont(PismoTextu(-vyska));
+    NapsanoEdit->setFont(PismoTextu(-vyska));
+    ZaskrtniVelikostPisma();
     setWindowTitle(QStringLiteral("Klavko - ") + Text(lekce.Soubor));
     Start->setText(lekce.Probiha ? QStringLiteral("Konec") : QStringLiteral("Start"));
     NapsanoEdit->setEnabled(lekce.Probiha);
+    HlidejFokus();
+}
+
+void TKlavkoForm::ZaskrtniVelikostPisma() {
+    const int vyska = VyskaPismaOkna(Uzivatel->VyskaPisma);
+    Normalni->setChecked(vyska == -15);
+    Vetsi->setChecked(vyska == -17);
+}
+
+// While an exercise runs, a click into the assignment box leaves the focus in
+// the typed box, where the keys go.
+void TKlavkoForm::HlidejFokus() {
+    ZadaniEdit->setFocusPolicy(Uzivatel->Lekce->Probiha ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 // A hidden marker keeps its place with no size.
@@ -323,6 +357,7 @@ void TKlavkoForm::StartClick() {
         NapsanoEdit->setEnabled(true);
         NapsanoEdit->setFocus();
         Start->setText(QStringLiteral("Konec"));
+        HlidejFokus();
         return;
     }
     lekce.Probiha = false;
@@ -353,11 +388,14 @@ bool TKlavkoForm::NapsanoEditKeyDown(int klavesa) {
     NapsanoEdit->setTextCursor(kurzor);
     if (klavesa == Qt::Key_Control)
         VyprazdniSchranku();
-    return klavesa == Qt::Key_Left || klavesa == Qt::Key_Backspace;
+    // Tab would take the focus to the button, whose Space ends the exercise.
+    return klavesa == Qt::Key_Left || klavesa == Qt::Key_Backspace || klavesa == Qt::Key_Tab ||
+           klavesa == Qt::Key_Backtab;
 }
 
-bool TKlavkoForm::ZadaniEditKeyDown(int) {
-    return true;
+// Tab still moves the focus on.
+bool TKlavkoForm::ZadaniEditKeyDown(int klavesa) {
+    return klavesa != Qt::Key_Tab && klavesa != Qt::Key_Backtab;
 }
 
 bool TKlavkoForm::eventFilter(QObject* objekt, QEvent* udalost) {

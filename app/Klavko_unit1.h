@@ -31,6 +31,8 @@ public:
     void ZobrazLekci();
     // Places the three markers on the keys of the next character.
     void ZvyrazniKlavesy();
+    // Checks the font-size item that matches the profile's VyskaPisma.
+    void ZaskrtniVelikostPisma();
     // Colours the character just before the caret of the box.
     void ObarviZnak(QTextEdit* box, const QColor& barva);
 
@@ -97,6 +99,8 @@ protected:
 private:
     void VytvorKomponenty();
     void VytvorMenu();
+    void ZalamujStejne();
+    void HlidejFokus();
     void FormShow();
     void FormClose();
     // Colour, label and sound for the check's result, or the end of the exercise.

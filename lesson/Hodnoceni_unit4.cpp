@@ -3,6 +3,7 @@
 #include "app/Klavko_unit1.h"
 #include "app/Ovladace.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Vzhled.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -22,7 +23,8 @@ QLabel* Popisek(QWidget* rodic, const char* text, int x, int y) {
 
 QPushButton* Tlacitko(QWidget* rodic, const char* text, int x, int y) {
     auto* b = new QPushButton(Text(text), rodic);
-    b->setGeometry(x, y, 113, 33);
+    // 3 pixels wider than designed, so that "Opakovat lekci znovu" fits.
+    b->setGeometry(x, y, 116, 33);
     b->setAutoDefault(false); // neither button answers Enter
     b->setDefault(false);
     return b;
@@ -30,12 +32,11 @@ QPushButton* Tlacitko(QWidget* rodic, const char* text, int x, int y) {
 
 } // namespace
 
-THodnoceniForm::THodnoceniForm(QWidget* vlastnik)
-    : QDialog(vlastnik, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+// No close box: the learner leaves it with one of the two buttons.
+THodnoceniForm::THodnoceniForm(QWidget* vlastnik) : QDialog(vlastnik, OknoDialoguBezZavreni) {
     setWindowTitle(Text("Hodnocení"));
     setFont(PismoFormulare());
     setFixedSize(291, 115);
-    move(357, 102);
 
     GroupBox1 = new QGroupBox(Text("Výsledky"), this);
     GroupBox1->setGeometry(8, 8, 273, 97);

@@ -1,5 +1,6 @@
 #include "platform/Kodovani.h"
 
+#include <cerrno>
 #include <iconv.h>
 
 namespace {
@@ -21,14 +22,46 @@ bool Preved(iconv_t cd, std::string_view vstup, std::string& vystup) {
     return true;
 }
 
+iconv_t ZCp1250() {
+    static iconv_t cd = iconv_open("UTF-8", "WINDOWS-1250");
+    return cd;
+}
+
 } // namespace
 
 bool Cp1250NaUtf8(std::string_view vstup, std::string& vystup) {
-    static iconv_t cd = iconv_open("UTF-8", "WINDOWS-1250");
-    return Preved(cd, vstup, vystup);
+    return Preved(ZCp1250(), vstup, vystup);
 }
 
 bool Utf8NaCp1250(std::string_view vstup, std::string& vystup) {
     static iconv_t cd = iconv_open("WINDOWS-1250", "UTF-8");
     return Preved(cd, vstup, vystup);
+}
+
+std::string Cp1250NaUtf8SNahradou(std::string_view vstup) {
+    iconv_t cd = ZCp1250();
+    std::string vystup;
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return vystup;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    // Each byte is one character: at most 3 bytes of UTF-8, as U+FFFD is.
+    vystup.assign(vstup.size() * 3, '\0');
+    char* vst = const_cast<char*>(vstup.data());
+    size_t zbyva = vstup.size();
+    char* vys = vystup.data();
+    size_t misto = vystup.size();
+    while (zbyva > 0) {
+        if (iconv(cd, &vst, &zbyva, &vys, &misto) != static_cast<size_t>(-1))
+            break;
+        if (errno != EILSEQ && errno != EINVAL)
+            break;
+        // A byte that Windows-1250 leaves undefined: U+FFFD, and on with the next.
+        for (char c : {'\xEF', '\xBF', '\xBD'})
+            *vys++ = c;
+        misto -= 3;
+        ++vst;
+        --zbyva;
+    }
+    vystup.resize(vystup.size() - misto);
+    return vystup;
 }

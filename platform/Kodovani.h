@@ -8,3 +8,6 @@
 // Windows-1250 cannot hold); the output is then undefined.
 bool Cp1250NaUtf8(std::string_view vstup, std::string& vystup);
 bool Utf8NaCp1250(std::string_view vstup, std::string& vystup);
+// Never fails: a byte that Windows-1250 leaves undefined (0x81, 0x83, 0x88,
+// 0x90, 0x98) becomes U+FFFD, and every other byte its own character.
+std::string Cp1250NaUtf8SNahradou(std::string_view vstup);

@@ -4,6 +4,7 @@
 #include "platform/Soubory.h"
 #include "platform/Zprava.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Vzhled.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -47,9 +48,8 @@ const char* ChybaJmena(const QString& jmeno, std::string& cp1250) {
 
 } // namespace
 
-TJmenoForm::TJmenoForm(QWidget* vlastnik) : QDialog(vlastnik) {
-    // A title bar without a close box: the buttons end the dialog.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+// A title bar without a close box: the buttons end the dialog.
+TJmenoForm::TJmenoForm(QWidget* vlastnik) : QDialog(vlastnik, OknoDialoguBezZavreni) {
     setWindowTitle(QStringLiteral("Jmeno"));
     setFont(PismoFormulare());
     GroupBox1 = new QGroupBox(Text("Jméno uživatele"), this);
@@ -57,7 +57,6 @@ TJmenoForm::TJmenoForm(QWidget* vlastnik) : QDialog(vlastnik) {
     OkJmeno = new QPushButton(QStringLiteral("OK"), GroupBox1);
     StornoJmeno = new QPushButton(QStringLiteral("Storno"), GroupBox1);
 
-    move(342, 144);         // design position
     setFixedSize(342, 115); // client area, dialog border
     // clang-format off
     //                         x    y  width height

@@ -4,10 +4,12 @@
 #include "platform/Zprava.h"
 #include "platform/qt/Aplikace.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Vzhled.h"
 
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -30,7 +32,7 @@ public:
 
 } // namespace
 
-TUzivatelForm::TUzivatelForm(QWidget* vlastnik) : QDialog(vlastnik) {
+TUzivatelForm::TUzivatelForm(QWidget* vlastnik) : QDialog(vlastnik, OknoDialogu) {
     setWindowTitle(QStringLiteral("Uzivatel"));
     setFont(PismoFormulare());
     GroupBox1 = new QGroupBox(Text("Vyberte uživatele"), this);
@@ -38,14 +40,14 @@ TUzivatelForm::TUzivatelForm(QWidget* vlastnik) : QDialog(vlastnik) {
     Vybrat = new QPushButton(Text("Vybrat"), GroupBox1);
     NovyUzivatel = new QPushButton(Text("Nový uživatel"), GroupBox1);
 
-    move(306, 105);         // design position
     setFixedSize(332, 187); // client area, dialog border
+    // The buttons are 4 pixels wider than designed, so that "Nový uživatel" fits.
     // clang-format off
     //                            x    y  width height
     GroupBox1->setGeometry(       8,   8,  321,  177);
     SeznamUzivatelu->setGeometry( 8,  16,  225,  153);
-    Vybrat->setGeometry(        240,  16,   73,   25);
-    NovyUzivatel->setGeometry(  240,  48,   73,   25);
+    Vybrat->setGeometry(        240,  16,   77,   25);
+    NovyUzivatel->setGeometry(  240,  48,   77,   25);
     // clang-format on
 
     SeznamUzivatelu->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -57,6 +59,22 @@ TUzivatelForm::TUzivatelForm(QWidget* vlastnik) : QDialog(vlastnik) {
 
     connect(Vybrat, &QPushButton::clicked, this, &TUzivatelForm::VybratClick);
     connect(NovyUzivatel, &QPushButton::clicked, this, &TUzivatelForm::NovyUzivatelClick);
+    connect(SeznamUzivatelu, &QListWidget::itemDoubleClicked, this,
+            &TUzivatelForm::SeznamUzivateluDblClick);
+}
+
+void TUzivatelForm::showEvent(QShowEvent* udalost) {
+    // No name looks chosen before the learner chooses one: without this the
+    // list would mark its first row when it takes the focus.
+    if (!udalost->spontaneous())
+        SeznamUzivatelu->setCurrentIndex(QModelIndex());
+    QDialog::showEvent(udalost);
+}
+
+// A double click chooses the name, as "Vybrat" does with it selected.
+void TUzivatelForm::SeznamUzivateluDblClick(QListWidgetItem* polozka) {
+    SeznamUzivatelu->setCurrentItem(polozka);
+    VybratClick();
 }
 
 void TUzivatelForm::VybratClick() {

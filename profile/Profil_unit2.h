@@ -14,6 +14,7 @@ public:
     // Event handlers.
     void VybratClick();
     void NovyUzivatelClick();
+    void SeznamUzivateluDblClick(QListWidgetItem* polozka);
     // Runs once on every close, whatever closed the dialog.
     void FormClose();
 
@@ -24,6 +25,9 @@ public:
     QListWidget* SeznamUzivatelu;
     QPushButton* Vybrat;
     QPushButton* NovyUzivatel;
+
+protected:
+    void showEvent(QShowEvent* udalost) override;
 };
 
 extern TUzivatelForm* UzivatelForm;

@@ -20,6 +20,10 @@ void OdstranCR(char* cil, const char* zdroj) {
     *cil = '\0';
 }
 
+std::int32_t VyskaPismaOkna(std::int32_t vyskaPisma) {
+    return vyskaPisma >= -200 && vyskaPisma <= -1 ? vyskaPisma : -15;
+}
+
 CUzivatel::CUzivatel()
     : Lekce(std::make_unique<CLekce>()), Klavesnice(std::make_unique<CKlavesnice>()) {}
 

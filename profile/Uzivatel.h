@@ -27,6 +27,10 @@ enum KodKontroly : int {
 // Copies the text leaving out every carriage return; cil holds strlen(zdroj) + 1 bytes.
 void OdstranCR(char* cil, const char* zdroj);
 
+// The font height the main window uses for a profile's VyskaPisma: the value
+// itself within -200..-1, otherwise (a hand-edited file) the normal -15.
+std::int32_t VyskaPismaOkna(std::int32_t vyskaPisma);
+
 class CUzivatel {
 public:
     CUzivatel();

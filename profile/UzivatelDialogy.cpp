@@ -7,6 +7,7 @@
 #include "platform/Zprava.h"
 #include "platform/qt/Aplikace.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Vzhled.h"
 #include "profile/Jmeno_unit3.h"
 #include "profile/Profil_unit2.h"
 #include "profile/Statistiky_unit5.h"
@@ -37,6 +38,7 @@ void CUzivatel::NactiProfil() {
             UzivatelDlg = dialog.get();
             for (const std::string& profil : profily)
                 dialog->SeznamUzivatelu->addItem(Text(profil));
+            Vycentruj(dialog.get());
             dialog->exec();
             UzivatelDlg = nullptr;
         }
@@ -55,6 +57,7 @@ bool CUzivatel::ZadejJmeno() {
     {
         auto dialog = std::make_unique<TJmenoForm>(nullptr);
         JmenoDlg = dialog.get();
+        Vycentruj(dialog.get());
         dialog->exec();
         JmenoDlg = nullptr;
     }
@@ -64,6 +67,7 @@ bool CUzivatel::ZadejJmeno() {
 void CUzivatel::ZobrazHodnoceni() {
     auto dialog = std::make_unique<THodnoceniForm>(nullptr);
     HodnoceniDlg = dialog.get();
+    Vycentruj(dialog.get());
     dialog->exec();
     HodnoceniDlg = nullptr;
 }
@@ -71,6 +75,7 @@ void CUzivatel::ZobrazHodnoceni() {
 void CUzivatel::ZobrazStatistiky() {
     auto dialog = std::make_unique<TStatistikyForm>(nullptr);
     StatistikyDlg = dialog.get();
+    Vycentruj(dialog.get());
     dialog->exec();
     StatistikyDlg = nullptr;
 }
@@ -78,6 +83,7 @@ void CUzivatel::ZobrazStatistiky() {
 void CUzivatel::SpustHru() {
     auto dialog = std::make_unique<THraForm>(nullptr);
     HraDlg = dialog.get();
+    Vycentruj(dialog.get());
     dialog->exec();
     HraDlg = nullptr;
 }

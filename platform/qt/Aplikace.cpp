@@ -2,6 +2,7 @@
 
 #include "platform/Zprava.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Vzhled.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,12 +16,36 @@
 #include <exception>
 
 namespace {
+
 bool ukonceni = false;
+
+// The box knows its size only once it is being shown.
+class VycentrovanaZprava : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* udalost) override {
+        QMessageBox::showEvent(udalost);
+        Vycentruj(this);
+    }
+};
+
+// A message box as the program shows it: plain text (a "<" in a lesson's
+// instructions is a character, not markup), OK only, centred, not maximizable.
+void UkazZpravu(QMessageBox::Icon ikona, const QString& titulek, const QString& text) {
+    VycentrovanaZprava box(ikona, titulek, text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowFlags(OknoDialogu);
+    box.exec();
 }
+
+} // namespace
 
 TAplikace::TAplikace(int& argc, char** argv) : QApplication(argc, argv) {
     // Numbers are shown with a decimal point ("3.85% chyb"), whatever the language.
     std::setlocale(LC_NUMERIC, "C");
+    NastavVzhled(*this);
     // Qt's own dialogs and buttons speak Czech too.
     auto* preklad = new QTranslator(this);
     if (preklad->load(QStringLiteral("qtbase_cs"),
@@ -47,8 +72,7 @@ bool TAplikace::notify(QObject* prijemce, QEvent* udalost) {
 }
 
 void UkazVyjimku(const QString& popis) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Klavko"), popis, QMessageBox::Ok);
-    box.exec();
+    UkazZpravu(QMessageBox::Critical, QStringLiteral("Klavko"), popis);
 }
 
 void NastavZpravyQt() {
@@ -56,8 +80,7 @@ void NastavZpravyQt() {
         QMessageBox::Icon icon = ikona == Ikona::Chyba      ? QMessageBox::Critical
                                  : ikona == Ikona::Varovani ? QMessageBox::Warning
                                                             : QMessageBox::Information;
-        QMessageBox box(icon, Text(titulek), Text(text), QMessageBox::Ok);
-        box.exec();
+        UkazZpravu(icon, Text(titulek), Text(text));
     });
 }
 

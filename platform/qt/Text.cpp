@@ -7,9 +7,7 @@ QString Text(const char* cp1250) {
 }
 
 QString Text(const std::string& cp1250) {
-    std::string utf8;
-    if (!Cp1250NaUtf8(cp1250, utf8))
-        return QString::fromLatin1(cp1250.data(), static_cast<qsizetype>(cp1250.size()));
+    const std::string utf8 = Cp1250NaUtf8SNahradou(cp1250);
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 

@@ -26,6 +26,21 @@ TEST(Kodovani, CzechTextRoundTripsAndUnrepresentableIsRefused) {
     EXPECT_FALSE(Utf8NaCp1250("\xC3", zpet));         // broken UTF-8
 }
 
+// Each undefined byte is one U+FFFD wherever it stands; the letters around it
+// are decoded as Windows-1250, not as some other code page.
+TEST(Kodovani, UndefinedBytesBecomeOneReplacementCharacterEach) {
+    const std::string nahrada = "\xEF\xBF\xBD";
+    for (char bajt : {'\x81', '\x83', '\x88', '\x90', '\x98'}) {
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(bajt)));
+        EXPECT_EQ(Cp1250NaUtf8SNahradou(std::string("\x9Eluť") + bajt + "kůň"),
+                  "\xC5\xBElu\xC5\xA5" + nahrada + "k\xC5\xAF\xC5\x88");
+        EXPECT_EQ(Cp1250NaUtf8SNahradou(std::string(1, bajt) + bajt + "a" + bajt),
+                  nahrada + nahrada + "a" + nahrada);
+    }
+    EXPECT_EQ(Cp1250NaUtf8SNahradou(""), "");
+    EXPECT_EQ(Cp1250NaUtf8SNahradou(std::string("a\0b", 3)), std::string("a\0b", 3));
+}
+
 TEST_F(Platforma, FilesWithCzechNamesAreFoundByTheirWindows1250Names) {
     ASSERT_TRUE(UlozAtomicky("../Žofie.usr", "obsah"));
     EXPECT_TRUE(std::filesystem::exists(koren / "\xC5\xBD"

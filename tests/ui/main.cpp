@@ -1,4 +1,6 @@
 // Window tests run with a real QApplication, on the offscreen platform unless told otherwise.
+#include "platform/qt/Vzhled.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikace(argc, argv);
+    NastavVzhled(aplikace);          // the program's style, as TAplikace sets it
     std::setlocale(LC_NUMERIC, "C"); // as the program does: "3.85% chyb", whatever the language
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -6,15 +6,17 @@
 #include "platform/qt/Text.h"
 #include "profile/Profil_unit2.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
-#include <QGroupBox>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 
+#include <cstdint>
 #include <functional>
 
 namespace {
@@ -135,7 +137,8 @@ TEST_F(HlavniOknoTest, RefreshShowsTheLessonItsLimitsAndTheSettings) {
         EXPECT_EQ(okno->Zvuky1->isChecked(), p.zvuky != 0);
         EXPECT_EQ(okno->ZadaniEdit->font().pixelSize(), -p.vyska);
         EXPECT_EQ(okno->NapsanoEdit->font().pixelSize(), -p.vyska);
-        EXPECT_TRUE(okno->Normalni->isChecked()); // the menu follows only its own commands
+        EXPECT_EQ(okno->Normalni->isChecked(), p.vyska == -15); // the menu shows what is in effect
+        EXPECT_EQ(okno->Vetsi->isChecked(), p.vyska == -17);
         EXPECT_EQ(okno->windowTitle(), QStringLiteral("Klavko - lekce2.les"));
         EXPECT_EQ(okno->Start->text(), QStringLiteral("Start"));
         EXPECT_FALSE(okno->NapsanoEdit->isEnabled());
@@ -401,4 +404,112 @@ TEST_F(HlavniOknoTest, ANonBreakingSpaceIsTypedAsItself) {
     PriHodnoceni([](THodnoceniForm*) {});
     Napis(okno->NapsanoEdit, QString(QChar(0x2190))); // a character the course cannot hold
     EXPECT_EQ(okno->Uzivatel->ChybyZnaku['b'], 1);
+}
+
+// A hand-edited height: the window uses the normal font, the menu says so, and
+// the profile is saved with the value as it was read.
+TEST_F(HlavniOknoTest, DamagedFontHeightShowsTheNormalFontAndIsKept) {
+    Zapis("lekce1.les", SouborLekce("", "abc", -10, 100));
+    struct Pripad {
+        int vyska;
+        int pixely;
+        bool normalni;
+    } pripady[] = {
+        {INT32_MIN, 15, true}, {0, 15, true},      {11, 15, true},
+        {-201, 15, true},      {-200, 200, false}, {-1, 1, false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.vyska);
+        Otevri(Profil("lekce1.les", 1, p.vyska));
+        EXPECT_EQ(okno->ZadaniEdit->font().pixelSize(), p.pixely);
+        EXPECT_EQ(okno->NapsanoEdit->font().pixelSize(), p.pixely);
+        EXPECT_EQ(okno->Normalni->isChecked(), p.normalni);
+        EXPECT_FALSE(okno->Vetsi->isChecked());
+        okno->close(); // saves the profile
+        EXPECT_EQ(Radek(Precti("../Jana.usr"), 258), std::to_string(p.vyska));
+        okno.reset();
+    }
+}
+
+TEST_F(HlavniOknoTest, EnterOnTheStartButtonStartsTheExercise) {
+    for (Qt::Key klavesa : {Qt::Key_Return, Qt::Key_Enter}) {
+        Otevri(Profil("lekce0.les"));
+        okno->Start->setFocus();
+        QTest::keyClick(okno->Start, klavesa);
+        EXPECT_TRUE(okno->Uzivatel->Lekce->Probiha) << klavesa;
+        EXPECT_TRUE(okno->NapsanoEdit->isEnabled());
+        okno.reset();
+    }
+}
+
+// During an exercise the keys reach the typed box: Tab goes from Start to it and
+// no further, and a click into the assignment leaves the focus where it is.
+TEST_F(HlavniOknoTest, TheTypedBoxKeepsTheFocusDuringAnExercise) {
+    Zapis("lekce1.les", SouborLekce("", "abcd", -10, 100));
+    Otevri(Profil("lekce1.les"));
+    QApplication::setActiveWindow(okno.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    Start();
+    okno->Start->setFocus();
+    QTest::keyClick(okno->Start, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), okno->NapsanoEdit);
+
+    for (Qt::Key klavesa : {Qt::Key_Tab, Qt::Key_Backtab})
+        QTest::keyClick(okno->NapsanoEdit, klavesa);
+    EXPECT_EQ(QApplication::focusWidget(), okno->NapsanoEdit);
+    QTest::mouseClick(okno->ZadaniEdit->viewport(), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), okno->NapsanoEdit);
+    Napis(QApplication::focusWidget(), " ");
+    EXPECT_EQ(okno->NapsanoEdit->toPlainText(), QStringLiteral(" ")); // no tab went in
+    EXPECT_TRUE(okno->Uzivatel->Lekce->Probiha);
+    EXPECT_EQ(okno->Uzivatel->PocetChyb, 1);
+}
+
+TEST_F(HlavniOknoTest, TheFirstKeyIsMarkedBeforeAnythingIsTyped) {
+    Otevri(Profil("lekce0.les")); // "asdf"
+    EXPECT_EQ(okno->Shape1->geometry(), QRect(10, 20, 30, 40));
+    EXPECT_EQ(okno->Shape3->size(), QSize(0, 0));
+}
+
+// An undefined byte is one replacement character; the Czech letters around it
+// stay right, and so do the key markers that read the assignment box.
+TEST_F(HlavniOknoTest, AnUndefinedByteInALessonGarblesNothingElse) {
+    Zapis("../layout.key", "158 1 1 5 5\r\n97 2 2 5 5\r\n");
+    Zapis("lekce1.les", SouborLekce("Pozor\x90 řeč", "\x81žluťa", -10, 100));
+    Otevri(Profil("lekce1.les"));
+    EXPECT_EQ(okno->ZadaniEdit->toPlainText(), QChar(0xFFFD) + Text("žluťa"));
+    EXPECT_EQ(Text("Pozor\x90 řeč"), Text("Pozor") + QChar(0xFFFD) + Text(" řeč"));
+    Start();
+    Napis(okno->NapsanoEdit, "x");
+    EXPECT_EQ(okno->Shape1->geometry(), QRect(1, 1, 5, 5)); // ž
+    Napis(okno->NapsanoEdit, Text("žluť"));
+    EXPECT_EQ(okno->Shape1->geometry(), QRect(2, 2, 5, 5)); // a
+    EXPECT_EQ(okno->Uzivatel->PocetChyb, 1);
+}
+
+// The lines of a box as the learner sees them: where each one starts.
+std::vector<int> ZacatkyRadku(const QTextEdit* box) {
+    std::vector<int> zacatky;
+    for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next()) {
+        box->document()->documentLayout()->blockBoundingRect(b); // lays the block out
+        for (int i = 0; i < b.layout()->lineCount(); ++i)
+            zacatky.push_back(b.position() + b.layout()->lineAt(i).textStart());
+    }
+    return zacatky;
+}
+
+TEST_F(HlavniOknoTest, BothBoxesBreakTheirLinesAtTheSameWords) {
+    const std::string zadani = "fg jh fg jh gf hj ha ha sad hlad klas lak dal lhal jas hala skla "
+                               "had kasa jak dlaha sklad lhala dala jasa kasal hladila lak";
+    Zapis("lekce1.les", SouborLekce("", zadani, -10, 100));
+    for (int vyska : {-15, -17}) {
+        SCOPED_TRACE(vyska);
+        Otevri(Profil("lekce1.les", 0, vyska));
+        Start();
+        Napis(okno->NapsanoEdit, QString::fromLatin1(zadani.c_str()).chopped(1));
+        const std::vector<int> radky = ZacatkyRadku(okno->ZadaniEdit);
+        EXPECT_GT(radky.size(), 1u); // the text wraps
+        EXPECT_EQ(ZacatkyRadku(okno->NapsanoEdit), radky);
+        okno.reset();
+    }
 }

@@ -518,3 +518,33 @@ TEST_F(ProfilTest, NovyUzivatelKteryNelzeUlozitNechaAktivnihoUzivatele) {
     EXPECT_EQ(Precti("../Jana.usr"), kJana);
     EXPECT_FALSE(UkonceniPozadano());
 }
+
+// Nothing looks chosen when the list opens, even once it has the focus; a
+// double click on a name chooses it as "Vybrat" would.
+TEST_F(ProfilTest, SeznamBezZvyrazneniADvojklikVybira) {
+    Zapis("../A.usr", Profil(1, -15, "lekce0.les"));
+    Zapis("../b.usr", kJana);
+    int aktualniPriOtevreni = 0, aktualniSFokusem = 0;
+    PriDialozich({[&](QWidget* w) {
+        auto* d = Dialog<TUzivatelForm>(w);
+        if (!d)
+            return;
+        aktualniPriOtevreni = d->SeznamUzivatelu->currentRow();
+        QApplication::setActiveWindow(d);
+        d->SeznamUzivatelu->setFocus(Qt::TabFocusReason);
+        aktualniSFokusem = d->SeznamUzivatelu->currentRow();
+        const QList<QListWidgetItem*> b =
+            d->SeznamUzivatelu->findItems(QStringLiteral("b.usr"), Qt::MatchExactly);
+        ASSERT_EQ(b.size(), 1);
+        // A double click as the window system delivers it: a click, then the double click.
+        const QPoint misto = d->SeznamUzivatelu->visualItemRect(b.front()).center();
+        QTest::mouseClick(d->SeznamUzivatelu->viewport(), Qt::LeftButton, {}, misto);
+        QTest::mouseDClick(d->SeznamUzivatelu->viewport(), Qt::LeftButton, {}, misto);
+    }});
+    Spust();
+    EXPECT_EQ(aktualniPriOtevreni, -1);
+    EXPECT_EQ(aktualniSFokusem, -1);
+    EXPECT_STREQ(Uzivatel().Jmeno, "b.usr");
+    EXPECT_STREQ(Uzivatel().Lekce->Soubor, "lekce3.les");
+    EXPECT_TRUE(zpravy.empty() || zpravy[0].titulek != "Pozor");
+}

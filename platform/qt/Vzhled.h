@@ -1,0 +1,26 @@
+// How the program's windows look on a Linux desktop: group boxes with their
+// captions set into the top of the frame, title-bar buttons that fit each
+// window, and dialogs that open centred over the window they belong to.
+#pragma once
+
+#include <QApplication>
+#include <QWidget>
+
+// The program's style, set once on the application (also in window tests).
+void NastavVzhled(QApplication& aplikace);
+
+// Title-bar buttons. A window of fixed size offers no maximize button; a dialog
+// that is left only through its own buttons offers no close box either.
+inline constexpr Qt::WindowFlags OknoPevneVelikosti =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+inline constexpr Qt::WindowFlags OknoDialogu = Qt::Dialog | Qt::CustomizeWindowHint |
+                                               Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                               Qt::WindowCloseButtonHint;
+inline constexpr Qt::WindowFlags OknoDialoguBezZavreni =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+// Puts a window that is about to be shown in the middle of the program's main
+// window, or of the screen while the main window is not shown yet (at start-up).
+// Call it right before show() or exec(); the window keeps no owner.
+void Vycentruj(QWidget* okno);
