@@ -526,7 +526,7 @@ TEST_F(ProfilTest, SeznamBezZvyrazneniADvojklikVybira) {
     Zapis("../b.usr", kJana);
     int aktualniPriOtevreni = 0, aktualniSFokusem = 0;
     PriDialozich({[&](QWidget* w) {
-        auto* d = Dialog<TUzivatelForm>(w);
+        auto* d = OcekavanyDialog<TUzivatelForm>(w);
         if (!d)
             return;
         aktualniPriOtevreni = d->SeznamUzivatelu->currentRow();
