@@ -1,6 +1,8 @@
-// Draws the keyboard picture of the main window (app/klavesnice.jpg) and writes
-// the key rectangles that go with it (data/layout.key), both from the one table
-// of keys below, so the markers always sit on the keys they name.
+// Draws the keyboard picture of the main window (app/klavesnice.jpg), writes
+// the key rectangles that go with it (data/layout.key) and draws the finger
+// picture of the help pages (data/napoveda/prsty.png: each key coloured by the
+// finger that takes it, with a legend below), all from the one table of keys
+// below, so the markers always sit on the keys they name.
 //
 // The picture: 529 x 268 pixels, a PC keyboard with the function-key row and the
 // ISO main block, no numeric pad. US legends in black on the left of a key,
@@ -11,10 +13,12 @@
 //
 // layout.key: "code left top width height" per line, CR LF, codes in
 // Windows-1250, coordinates of the group box in which the picture's top left
-// corner lies at (8, 16). Capitals share the key of their small letter.
+// corner lies at (8, 16). Capitals share the key of their small letter; a
+// letter made with an accent key (ó, ť, Č, Ů ...) marks its base letter's key.
 //
 // Usage: gen_klavesnice <repository root>
 
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -42,8 +46,24 @@ constexpr int PosunY = 16;
 const QColor BarvaUS(0x1a, 0x1a, 0x1a);
 const QColor BarvaCZ(0xb8, 0x14, 0x1c);
 
+// The finger that takes a key in touch typing; Zadny for keys a learner of
+// the course never presses.
+enum class Prsty {
+    Zadny,
+    LevyMalicek,
+    LevyPrstenicek,
+    LevyProstrednicek,
+    LevyUkazovacek,
+    PravyUkazovacek,
+    PravyProstrednicek,
+    PravyPrstenicek,
+    PravyMalicek,
+    Palec,
+};
+
 struct Klavesa {
     std::vector<QRect> Casti;   // one rectangle; two for the ISO Enter
+    Prsty Prst = Prsty::Zadny;
     QString Pismeno;            // letter key: its US letter
     QString PismenoCZ;          // the Czech letter where it differs (Y, Z)
     QString USHore, USDole, CZHore, CZDole;
@@ -77,17 +97,20 @@ public:
         Klavesy.push_back(k);
         return Klavesy.back();
     }
-    Klavesa &Popis(double sirka, const QString &popis, std::vector<int> kody = {})
+    Klavesa &Popis(double sirka, const QString &popis, Prsty prst = Prsty::Zadny,
+                   std::vector<int> kody = {})
     {
         Klavesa k;
         k.Popis = popis;
+        k.Prst = prst;
         k.Kody = kody;
         return Pridej(sirka, k);
     }
-    Klavesa &Znak(const char *usHore, const char *usDole, const char *czHore, const char *czDole,
-                  std::vector<int> kody)
+    Klavesa &Znak(Prsty prst, const char *usHore, const char *usDole, const char *czHore,
+                  const char *czDole, std::vector<int> kody)
     {
         Klavesa k;
+        k.Prst = prst;
         k.USHore = U8(usHore);
         k.USDole = U8(usDole);
         k.CZHore = U8(czHore);
@@ -96,11 +119,14 @@ public:
         return Pridej(1, k);
     }
     // A letter key; `ceske` is the Czech letter when the Czech layout puts
-    // another one here. Codes: the small letter, its capital, then `dalsi`.
-    Klavesa &Pismeno(char us, char ceske = 0, std::vector<int> dalsi = {})
+    // another one here. Codes: the small letter, its capital, then `dalsi`:
+    // the letters made with an accent key and this letter, which the marker
+    // shows on this key.
+    Klavesa &Pismeno(Prsty prst, char us, char ceske = 0, std::vector<int> dalsi = {})
     {
         char pismeno = ceske ? ceske : us;
         Klavesa k;
+        k.Prst = prst;
         k.Pismeno = QString(QChar(us));
         if (ceske)
             k.PismenoCZ = QString(QChar(ceske));
@@ -118,6 +144,7 @@ private:
 
 std::vector<Klavesa> SestavKlavesy()
 {
+    using enum Prsty;
     std::vector<Klavesa> k;
 
     Rada f(k, 0);
@@ -133,49 +160,57 @@ std::vector<Klavesa> SestavKlavesy()
     // the program's accent key (ť, ó), so it goes on the ´ˇ key that carries the
     // US "="; the Czech "=" itself is on the key left of it.
     Rada r1(k, 1);
-    r1.Znak("~", "`", "°", ";", {59, 176});
-    r1.Znak("!", "1", "1", "+", {49, 43});
-    r1.Znak("@", "2", "2", "ě", {50, 236, 204});
-    r1.Znak("#", "3", "3", "š", {51, 154, 138});
-    r1.Znak("$", "4", "4", "č", {52, 232, 200});
-    r1.Znak("%", "5", "5", "ř", {53, 248, 216});
-    r1.Znak("^", "6", "6", "ž", {54, 158, 142});
-    r1.Znak("&", "7", "7", "ý", {55, 253, 221});
-    r1.Znak("*", "8", "8", "á", {56, 225, 193});
-    r1.Znak("(", "9", "9", "í", {57, 237, 205});
-    r1.Znak(")", "0", "0", "é", {48, 233, 201});
-    r1.Znak("_", "-", "%", "=", {37});
-    r1.Znak("+", "=", "ˇ", "´", {61});
-    r1.Popis(2, "Backspace");
+    r1.Znak(LevyMalicek, "~", "`", "°", ";", {59, 176});
+    r1.Znak(LevyMalicek, "!", "1", "1", "+", {49, 43});
+    r1.Znak(LevyPrstenicek, "@", "2", "2", "ě", {50, 236});
+    r1.Znak(LevyProstrednicek, "#", "3", "3", "š", {51, 154});
+    r1.Znak(LevyUkazovacek, "$", "4", "4", "č", {52, 232});
+    r1.Znak(LevyUkazovacek, "%", "5", "5", "ř", {53, 248});
+    r1.Znak(PravyUkazovacek, "^", "6", "6", "ž", {54, 158});
+    r1.Znak(PravyUkazovacek, "&", "7", "7", "ý", {55, 253});
+    r1.Znak(PravyProstrednicek, "*", "8", "8", "á", {56, 225});
+    r1.Znak(PravyPrstenicek, "(", "9", "9", "í", {57, 237});
+    r1.Znak(PravyMalicek, ")", "0", "0", "é", {48, 233});
+    r1.Znak(PravyMalicek, "_", "-", "%", "=", {37});
+    r1.Znak(PravyMalicek, "+", "=", "ˇ", "´", {61});
+    r1.Popis(2, "Backspace", PravyMalicek);
 
+    // Capitals with a diacritic are typed with the accent key and the capital
+    // of the base letter (ˇ then Shift+C gives Č), so they mark the base key.
     Rada r2(k, 2);
-    r2.Popis(1.5, "Tab", {9});
-    for (char c : {'Q', 'W', 'E', 'R', 'T'})
-        r2.Pismeno(c);
-    r2.Pismeno('Y', 'Z');
-    for (char c : {'U', 'I', 'O', 'P'})
-        r2.Pismeno(c);
-    r2.Znak("{", "[", "/", "ú", {250, 218, 47});
-    r2.Znak("}", "]", "(", ")", {41, 40});
+    r2.Popis(1.5, "Tab", LevyMalicek, {9});
+    r2.Pismeno(LevyMalicek, 'Q');
+    r2.Pismeno(LevyPrstenicek, 'W');
+    r2.Pismeno(LevyProstrednicek, 'E', 0, {204, 201});          // Ě É
+    r2.Pismeno(LevyUkazovacek, 'R', 0, {216});                  // Ř
+    r2.Pismeno(LevyUkazovacek, 'T', 0, {157, 141});             // ť Ť
+    r2.Pismeno(PravyUkazovacek, 'Y', 'Z', {142});               // Ž
+    r2.Pismeno(PravyUkazovacek, 'U', 0, {218, 217});            // Ú Ů
+    r2.Pismeno(PravyProstrednicek, 'I', 0, {205});              // Í
+    r2.Pismeno(PravyPrstenicek, 'O', 0, {243, 211});            // ó Ó
+    r2.Pismeno(PravyMalicek, 'P');
+    r2.Znak(PravyMalicek, "{", "[", "/", "ú", {250, 47});
+    r2.Znak(PravyMalicek, "}", "]", "(", ")", {41, 40});
 
     Rada r3(k, 3);
-    r3.Popis(1.75, "Caps Lock");
-    r3.Pismeno('A');
-    r3.Pismeno('S');
-    r3.Pismeno('D', 0, {239, 207});   // ď, Ď: the caron, then d
-    r3.Pismeno('F').Vystupek = true;
-    r3.Pismeno('G');
-    r3.Pismeno('H');
-    r3.Pismeno('J').Vystupek = true;
-    r3.Pismeno('K');
-    r3.Pismeno('L');
-    r3.Znak(":", ";", "\"", "ů", {249, 217, 34});
-    r3.Znak("\"", "'", "!", "§", {167, 33});
-    r3.Znak("|", "\\", "'", "¨", {39, 168});
+    r3.Popis(1.75, "Caps Lock", LevyMalicek);
+    r3.Pismeno(LevyMalicek, 'A', 0, {193});                     // Á
+    r3.Pismeno(LevyPrstenicek, 'S', 0, {138});                  // Š
+    r3.Pismeno(LevyProstrednicek, 'D', 0, {239, 207});          // ď Ď
+    r3.Pismeno(LevyUkazovacek, 'F').Vystupek = true;
+    r3.Pismeno(LevyUkazovacek, 'G');
+    r3.Pismeno(PravyUkazovacek, 'H');
+    r3.Pismeno(PravyUkazovacek, 'J').Vystupek = true;
+    r3.Pismeno(PravyProstrednicek, 'K');
+    r3.Pismeno(PravyPrstenicek, 'L');
+    r3.Znak(PravyMalicek, ":", ";", "\"", "ů", {249, 34});
+    r3.Znak(PravyMalicek, "\"", "'", "!", "§", {167, 33});
+    r3.Znak(PravyMalicek, "|", "\\", "'", "¨", {39, 168});
 
     // ISO Enter over rows 2 and 3; its marker is the part that spans both rows.
     Klavesa enter;
     enter.Popis = "Enter";
+    enter.Prst = PravyMalicek;
     enter.Kody = {10};
     QRect horni = Obdelnik(2, 13.5, 1.5);
     QRect dolni = Obdelnik(3, 13.75, 1.25);
@@ -184,23 +219,25 @@ std::vector<Klavesa> SestavKlavesy()
     k.push_back(enter);
 
     Rada r4(k, 4);
-    r4.Popis(1.25, "Shift", {255});
-    r4.Znak("", "", "|", "\\", {92, 124});
-    r4.Pismeno('Z', 'Y');
-    for (char c : {'X', 'C', 'V', 'B'})
-        r4.Pismeno(c);
-    r4.Pismeno('N', 0, {242, 210});   // ň, Ň: the caron, then n
-    r4.Pismeno('M');
-    r4.Znak("<", ",", "?", ",", {44, 63});
-    r4.Znak(">", ".", ":", ".", {46, 58});
-    r4.Znak("?", "/", "_", "-", {45, 95});
-    r4.Popis(2.75, "Shift");
+    r4.Popis(1.25, "Shift", LevyMalicek, {255});
+    r4.Znak(LevyMalicek, "", "", "|", "\\", {92, 124});
+    r4.Pismeno(LevyMalicek, 'Z', 'Y', {221});                   // Ý
+    r4.Pismeno(LevyPrstenicek, 'X');
+    r4.Pismeno(LevyProstrednicek, 'C', 0, {200});               // Č
+    r4.Pismeno(LevyUkazovacek, 'V');
+    r4.Pismeno(LevyUkazovacek, 'B');
+    r4.Pismeno(PravyUkazovacek, 'N', 0, {242, 210});            // ň Ň
+    r4.Pismeno(PravyUkazovacek, 'M');
+    r4.Znak(PravyProstrednicek, "<", ",", "?", ",", {44, 63});
+    r4.Znak(PravyPrstenicek, ">", ".", ":", ".", {46, 58});
+    r4.Znak(PravyMalicek, "?", "/", "_", "-", {45, 95});
+    r4.Popis(2.75, "Shift", PravyMalicek);
 
     Rada r5(k, 5);
     r5.Popis(1.25, "Ctrl");
     r5.Popis(1.25, "Win");
     r5.Popis(1.25, "Alt");
-    r5.Popis(6.25, "", {32});
+    r5.Popis(6.25, "", Palec, {32});
     r5.Popis(1.25, "AltGr");
     r5.Popis(1.25, "Win");
     r5.Popis(1.25, "Menu");
@@ -230,7 +267,33 @@ QFont Pismo(int pixely, bool tucne = false)
     return f;
 }
 
-void KresliKlavesu(QPainter &p, const Klavesa &k)
+// The face of a key: light grey, or the colour of its finger.
+QLinearGradient Plocha(const QRectF &mez, const QColor &barva)
+{
+    QLinearGradient g(mez.topLeft(), mez.bottomLeft());
+    g.setColorAt(0, barva.lighter(112));
+    g.setColorAt(1, barva.darker(106));
+    return g;
+}
+
+QColor BarvaPrstu(Prsty prst)
+{
+    switch (prst) {
+    case Prsty::LevyMalicek: return QColor(0xe9, 0x8f, 0x9b);
+    case Prsty::LevyPrstenicek: return QColor(0xf0, 0xc0, 0x5a);
+    case Prsty::LevyProstrednicek: return QColor(0x8f, 0xcf, 0x7a);
+    case Prsty::LevyUkazovacek: return QColor(0x7f, 0xb2, 0xe8);
+    case Prsty::PravyUkazovacek: return QColor(0xb4, 0xd4, 0xf4);
+    case Prsty::PravyProstrednicek: return QColor(0xc2, 0xe8, 0xb2);
+    case Prsty::PravyPrstenicek: return QColor(0xf8, 0xdf, 0x9c);
+    case Prsty::PravyMalicek: return QColor(0xf4, 0xc0, 0xc8);
+    case Prsty::Palec: return QColor(0xc9, 0xb3, 0xe6);
+    case Prsty::Zadny: break;
+    }
+    return QColor(0xee, 0xee, 0xea);
+}
+
+void KresliKlavesu(QPainter &p, const Klavesa &k, bool prsty)
 {
     QPainterPath obrys = Tvar(k.Casti, 0, 0, 0, 0, 4);
     p.fillPath(obrys.translated(0, 1.5), QColor(0x16, 0x17, 0x19));
@@ -242,10 +305,14 @@ void KresliKlavesu(QPainter &p, const Klavesa &k)
     p.fillPath(obrys, okraj);
 
     QPainterPath plocha = Tvar(k.Casti, 2, 1, 2, 4, 3);
-    QLinearGradient svetlo(mez.topLeft(), mez.bottomLeft());
-    svetlo.setColorAt(0, QColor(0xfb, 0xfb, 0xf8));
-    svetlo.setColorAt(1, QColor(0xdc, 0xdc, 0xd7));
-    p.fillPath(plocha, svetlo);
+    if (prsty) {
+        p.fillPath(plocha, Plocha(mez, BarvaPrstu(k.Prst)));
+    } else {
+        QLinearGradient svetlo(mez.topLeft(), mez.bottomLeft());
+        svetlo.setColorAt(0, QColor(0xfb, 0xfb, 0xf8));
+        svetlo.setColorAt(1, QColor(0xdc, 0xdc, 0xd7));
+        p.fillPath(plocha, svetlo);
+    }
 
     // Legends go in the face of the part the key is known by.
     QRect popisky = k.Znacka.adjusted(5, 3, -5, -6);
@@ -285,9 +352,52 @@ void KresliKlavesu(QPainter &p, const Klavesa &k)
     }
 }
 
-QImage Obrazek(const std::vector<Klavesa> &klavesy)
+// The legend under the finger picture: one line per hand, then the thumbs.
+constexpr int VyskaLegendy = 74;
+
+void KresliLegendu(QPainter &p, int nahore)
 {
-    QImage obr(Sirka, Vyska, QImage::Format_RGB32);
+    struct Radek {
+        const char *Ruka;
+        std::vector<std::pair<Prsty, const char *>> Polozky;
+    };
+    const Radek radky[] = {
+        {"levá ruka:",
+         {{Prsty::LevyMalicek, "malíček"},
+          {Prsty::LevyPrstenicek, "prsteníček"},
+          {Prsty::LevyProstrednicek, "prostředníček"},
+          {Prsty::LevyUkazovacek, "ukazováček"}}},
+        {"pravá ruka:",
+         {{Prsty::PravyUkazovacek, "ukazováček"},
+          {Prsty::PravyProstrednicek, "prostředníček"},
+          {Prsty::PravyPrstenicek, "prsteníček"},
+          {Prsty::PravyMalicek, "malíček"}}},
+        {"obě ruce:", {{Prsty::Palec, "palec (mezerník)"}}},
+    };
+    p.setFont(Pismo(12));
+    int y = nahore + 6;
+    for (const Radek &r : radky) {
+        p.setPen(BarvaUS);
+        p.drawText(QRect(LevyOkraj, y, 80, 20), Qt::AlignLeft | Qt::AlignVCenter, U8(r.Ruka));
+        int x = LevyOkraj + 82;
+        for (const auto &[prst, jmeno] : r.Polozky) {
+            QRectF vzorek(x, y + 3, 15, 14);
+            QPainterPath cesta;
+            cesta.addRoundedRect(vzorek, 3, 3);
+            p.fillPath(cesta, Plocha(vzorek, BarvaPrstu(prst)));
+            p.setPen(QPen(QColor(0x86, 0x86, 0x82), 1));
+            p.drawPath(cesta);
+            p.setPen(BarvaUS);
+            p.drawText(QRect(x + 20, y, 96, 20), Qt::AlignLeft | Qt::AlignVCenter, U8(jmeno));
+            x += 108;
+        }
+        y += 21;
+    }
+}
+
+QImage Obrazek(const std::vector<Klavesa> &klavesy, bool prsty)
+{
+    QImage obr(Sirka, Vyska + (prsty ? VyskaLegendy : 0), QImage::Format_RGB32);
     obr.setDotsPerMeterX(3780);
     obr.setDotsPerMeterY(3780);
     obr.fill(QColor(0xd4, 0xd0, 0xc8));
@@ -306,16 +416,24 @@ QImage Obrazek(const std::vector<Klavesa> &klavesy)
     p.drawPath(teleso);
 
     for (const Klavesa &k : klavesy)
-        KresliKlavesu(p, k);
+        KresliKlavesu(p, k, prsty);
+    if (prsty)
+        KresliLegendu(p, Vyska);
     p.end();
     return obr;
 }
 
-// Every character the program may ask for must have a key.
+// Every character a Czech course asks for must have a key: the letters with
+// their capitals, the digits, the punctuation of Czech text, space, Enter, and
+// the program's own entries for Shift (255) and the accent key (61).
 bool ZkontrolujKody(const std::map<int, QRect> &mista)
 {
-    std::vector<int> nutne = {10, 32, 40, 41, 44, 45, 46, 61, 63, 255,
-                              236, 154, 232, 248, 158, 253, 225, 237, 233, 250, 249, 167};
+    std::vector<int> nutne = {
+        10, 32, 61, 255, // Enter, space, the accent key, Shift
+        236, 154, 232, 248, 158, 253, 225, 237, 233, 250, 249, 239, 157, 242, 243, // ě .. ó
+        204, 138, 200, 216, 142, 221, 193, 205, 201, 218, 217, 207, 141, 210, 211, // Ě .. Ó
+        46,  44,  59,  58,  63,  33,  45,  34,  40,  41,  47,  37,  43,            // . , ; : ? ! ...
+    };
     for (int c = 'a'; c <= 'z'; ++c)
         nutne.insert(nutne.end(), {c, c - 'a' + 'A'});
     for (int c = '0'; c <= '9'; ++c)
@@ -372,8 +490,15 @@ int main(int argc, char **argv)
 
     QImageWriter jpeg(koren + "/app/klavesnice.jpg", "jpeg");
     jpeg.setQuality(90);
-    if (!jpeg.write(Obrazek(klavesy))) {
+    if (!jpeg.write(Obrazek(klavesy, false))) {
         std::fprintf(stderr, "cannot write the picture: %s\n", qPrintable(jpeg.errorString()));
+        return 1;
+    }
+    QDir().mkpath(koren + "/data/napoveda");
+    QImageWriter png(koren + "/data/napoveda/prsty.png", "png");
+    if (!png.write(Obrazek(klavesy, true))) {
+        std::fprintf(stderr, "cannot write the finger picture: %s\n",
+                     qPrintable(png.errorString()));
         return 1;
     }
     if (!ZapisRozlozeni(koren + "/data/layout.key", mista)) {

@@ -1,0 +1,209 @@
+// The course the program ships, data/les/ with data/layout.key, checked as
+// data: it is copied into a temporary course tree and read there with the
+// program's own loaders, the way a learner's program reads it.
+#include "app/Klavesnice.h"
+#include "fixtures/DocasnyKurz.h"
+#include "lesson/Lekce.h"
+#include "profile/Uzivatel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace {
+
+// One lesson of the course as the loader gives it; the assignment without
+// carriage returns, as the learner types it.
+struct LekceKurzu {
+    int cislo;
+    std::string instrukce, zadani, surove;
+    std::int32_t cas, chybovost;
+};
+
+std::string BezCR(const char* text) {
+    std::vector<char> cil(std::strlen(text) + 1);
+    OdstranCR(cil.data(), text);
+    return cil.data();
+}
+
+// The characters a lesson teaches, from its line "Nové znaky: ...". A token of
+// one byte is that character; the space bar and Enter go by their names.
+std::set<unsigned char> NoveZnaky(const std::string& instrukce, std::string& chyba) {
+    std::set<unsigned char> znaky;
+    const std::string uvod = "Nové znaky: ";
+    const auto zacatek = instrukce.find(uvod);
+    if (zacatek == std::string::npos)
+        return znaky;
+    std::istringstream radek(instrukce.substr(zacatek + uvod.size(), instrukce.find('\r', zacatek) -
+                                                                         zacatek - uvod.size()));
+    for (std::string token; radek >> token;) {
+        if (token.size() == 1)
+            znaky.insert(static_cast<unsigned char>(token[0]));
+        else if (token == "mezerník")
+            znaky.insert(' ');
+        else if (token == "Enter")
+            znaky.insert('\n');
+        else
+            chyba += "unknown key name \"" + token + "\" ";
+    }
+    return znaky;
+}
+
+} // namespace
+
+class KurzTest : public DocasnyKurz {
+protected:
+    void SetUp() override {
+        DocasnyKurz::SetUp();
+        const std::filesystem::path data = KLAVKO_DATA;
+        for (const auto& soubor : std::filesystem::directory_iterator(data / "les"))
+            std::filesystem::copy_file(soubor.path(), koren / "les" / soubor.path().filename());
+        std::filesystem::copy_file(data / "layout.key", koren / "layout.key");
+    }
+
+    // Every lesson file of the course, read by its bare name as Dalsi does.
+    std::vector<LekceKurzu> Kurz() {
+        std::vector<LekceKurzu> kurz;
+        for (int n = 0; std::filesystem::exists("lekce" + std::to_string(n) + ".les"); ++n) {
+            CLekce l;
+            const std::string jmeno = "lekce" + std::to_string(n) + ".les";
+            EXPECT_TRUE(l.NactiLekci(jmeno.c_str())) << jmeno;
+            kurz.push_back({l.Cislo, l.Instrukce.get(), BezCR(l.Zadani.get()), l.Zadani.get(),
+                            l.Cas, l.Chybovost});
+        }
+        EXPECT_TRUE(zpravy.empty());
+        return kurz;
+    }
+};
+
+TEST_F(KurzTest, LessonsRunFromZeroWithoutAGapAndTheLastLeadsBackToZero) {
+    std::set<int> cisla;
+    for (const auto& soubor : std::filesystem::directory_iterator(".")) {
+        const std::string jmeno = soubor.path().filename().string();
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(jmeno, m, std::regex("lekce(0|[1-9][0-9]*)\\.les")))
+            << jmeno << " is not a lesson name";
+        cisla.insert(std::stoi(m[1]));
+    }
+    ASSERT_GE(cisla.size(), 30u);
+    EXPECT_EQ(*cisla.rbegin(), static_cast<int>(cisla.size()) - 1) << "a gap in the numbering";
+
+    // The way a learner goes through it: lesson 0, then "Další lekci" each time.
+    CLekce lekce;
+    ASSERT_TRUE(lekce.NactiLekci("lekce0.les"));
+    for (int n = 1; n < static_cast<int>(cisla.size()); ++n) {
+        ASSERT_TRUE(lekce.Dalsi());
+        ASSERT_EQ(lekce.Cislo, n) << "the course ends early or skips a number";
+        EXPECT_STREQ(lekce.Soubor, ("lekce" + std::to_string(n) + ".les").c_str());
+        EXPECT_GT(std::strlen(lekce.Zadani.get()), 0u) << lekce.Soubor;
+    }
+    ASSERT_TRUE(zpravy.empty()) << zpravy[0].text;
+    ASSERT_TRUE(lekce.Dalsi());
+    EXPECT_EQ(lekce.Cislo, 0);
+    ASSERT_EQ(zpravy.size(), 1u); // the size message, then lesson 0 again
+    EXPECT_EQ(zpravy[0].titulek, "Chyba");
+}
+
+TEST_F(KurzTest, EveryCharacterOfEveryAssignmentHasVisibleMarkers) {
+    CKlavesnice klavesnice;
+    ASSERT_TRUE(zpravy.empty());
+    auto viditelna = [&](int k) {
+        return k < 0 || (klavesnice.Klavesy[k].width > 0 && klavesnice.Klavesy[k].height > 0);
+    };
+    std::map<unsigned char, int> prvniLekce; // each character, with the first lesson using it
+    for (const LekceKurzu& l : Kurz())
+        for (unsigned char c : l.zadani)
+            prvniLekce.emplace(c, l.cislo);
+    ASSERT_FALSE(prvniLekce.empty());
+    for (const auto& [c, lekce] : prvniLekce) {
+        SCOPED_TRACE("code " + std::to_string(c) + " in lekce" + std::to_string(lekce));
+        const char zadani[2] = {static_cast<char>(c), 0};
+        const ZnackyZnaku z = ZnackyDalsihoZnaku("", zadani);
+        EXPECT_TRUE(viditelna(c)) << "no entry in layout.key";
+        EXPECT_TRUE(viditelna(z.Znak) && viditelna(z.Akcent) && viditelna(z.Shift))
+            << "a marker would be invisible";
+    }
+}
+
+TEST_F(KurzTest, NoAssignmentUsesAKeyBeforeItsLessonTeachesIt) {
+    std::set<unsigned char> nauceno;
+    for (const LekceKurzu& l : Kurz()) {
+        SCOPED_TRACE("lekce" + std::to_string(l.cislo));
+        std::string chyba;
+        const std::set<unsigned char> nove = NoveZnaky(l.instrukce, chyba);
+        EXPECT_EQ(chyba, "");
+        for (unsigned char c : nove)
+            EXPECT_FALSE(nauceno.count(c)) << "code " << int(c) << " is taught twice";
+        nauceno.insert(nove.begin(), nove.end());
+        std::string nenauceno;
+        for (unsigned char c : l.zadani)
+            if (!nauceno.count(c) && nenauceno.find(static_cast<char>(c)) == std::string::npos)
+                nenauceno += static_cast<char>(c);
+        EXPECT_EQ(nenauceno, "") << "used before it is taught";
+    }
+}
+
+TEST_F(KurzTest, AssignmentsHaveNoStrayBlanksAndOnlyCrLfLineEnds) {
+    for (const LekceKurzu& l : Kurz()) {
+        SCOPED_TRACE("lekce" + std::to_string(l.cislo));
+        const std::string& z = l.zadani;
+        EXPECT_EQ(z.find(" \n"), std::string::npos) << "a blank at a line end";
+        EXPECT_EQ(z.find("  "), std::string::npos) << "a double blank";
+        EXPECT_EQ(z.find('\t'), std::string::npos) << "a tab";
+        EXPECT_EQ(z.find("\n\n"), std::string::npos) << "an empty line";
+        EXPECT_TRUE(!z.empty() && z.front() != ' ' && z.front() != '\n' && z.back() != ' ' &&
+                    z.back() != '\n')
+            << "a blank or line break at the start or end";
+        const std::string& s = l.surove;
+        for (size_t i = 0; i < s.size(); ++i) {
+            if (s[i] == '\r' || s[i] == '\n') {
+                EXPECT_TRUE(s[i] == '\r' ? s[i + 1] == '\n' : i > 0 && s[i - 1] == '\r')
+                    << "a line end that is not CR LF at byte " << i;
+            }
+        }
+    }
+}
+
+// The instructions state the target speed; the time limit must give the
+// learner at least the assignment's length at that speed.
+TEST_F(KurzTest, LimitsFollowTheStatedSpeedAndGrowStricterThroughTheCourse) {
+    const std::regex rychlost("(\\d+) úhozů za minutu");
+    int predchoziRychlost = 0;
+    std::int32_t predchoziChybovost = 100;
+    for (const LekceKurzu& l : Kurz()) {
+        SCOPED_TRACE("lekce" + std::to_string(l.cislo));
+        EXPECT_GE(l.zadani.size(), 150u);
+        EXPECT_LE(l.zadani.size(), 1000u);
+        EXPECT_LE(l.chybovost, predchoziChybovost);
+        EXPECT_GE(l.chybovost, 3);
+        EXPECT_LE(l.chybovost, 10);
+        predchoziChybovost = l.chybovost;
+        std::smatch m;
+        if (l.cislo == 0) {
+            EXPECT_EQ(l.cas, -10);
+            EXPECT_FALSE(std::regex_search(l.instrukce, m, rychlost));
+            continue;
+        }
+        ASSERT_TRUE(std::regex_search(l.instrukce, m, rychlost)) << "no target speed stated";
+        const int cil = std::stoi(m[1]);
+        EXPECT_GE(cil, predchoziRychlost);
+        predchoziRychlost = cil;
+        EXPECT_GE(l.cas, static_cast<std::int32_t>(std::ceil(l.zadani.size() * 60.0 / cil)));
+    }
+    EXPECT_GE(predchoziRychlost, 150);
+}
+
+TEST_F(KurzTest, OnlyTheLastLessonSaysItIsTheLastAndWhatComesNext) {
+    const std::vector<LekceKurzu> kurz = Kurz();
+    ASSERT_FALSE(kurz.empty());
+    for (const LekceKurzu& l : kurz) {
+        const bool posledni = &l == &kurz.back();
+        EXPECT_EQ(l.instrukce.find("poslední lekce") != std::string::npos, posledni)
+            << "lekce" << l.cislo;
+    }
+    EXPECT_NE(kurz.back().instrukce.find("znovu lekcí 0"), std::string::npos);
+}
