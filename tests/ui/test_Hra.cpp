@@ -66,12 +66,7 @@ public:
         Obrazek("../nevi.jpg", Qt::blue);
         Obrazek("../dobre.jpg", Qt::green);
         Obrazek("../spatne.jpg", Qt::red);
-        PriDialozich({[](QWidget* w) {
-            auto* d = qobject_cast<TUzivatelForm*>(w);
-            ASSERT_NE(d, nullptr);
-            d->SeznamUzivatelu->setCurrentRow(0);
-            d->Vybrat->click();
-        }});
+        VyberPrvniProfil();
         std::filesystem::current_path(koren);
         okno = std::make_unique<TKlavkoForm>();
         zpravy.clear();

@@ -73,12 +73,7 @@ protected:
     // Starts the program in the course root with the profile ../Jana.usr chosen.
     void Otevri(const std::string& profil) {
         Zapis("../Jana.usr", profil);
-        PriDialozich({[](QWidget* w) {
-            auto* d = qobject_cast<TUzivatelForm*>(w);
-            ASSERT_NE(d, nullptr);
-            d->SeznamUzivatelu->setCurrentRow(0);
-            d->Vybrat->click();
-        }});
+        VyberPrvniProfil();
         std::filesystem::current_path(koren);
         okno = std::make_unique<TKlavkoForm>();
         okno->show();
@@ -124,7 +119,8 @@ TEST_F(HlavniOknoTest, RefreshShowsTheLessonItsLimitsAndTheSettings) {
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.chybovostText);
-        Zapis("lekce2.les", SouborLekce("Pozor:\r\nnové písmeno", "ťuk\r\nžal", p.cas, p.chybovost));
+        Zapis("lekce2.les",
+              SouborLekce("Pozor:\r\nnové písmeno", "ťuk\r\nžal", p.cas, p.chybovost));
         Otevri(Profil("lekce2.les", p.zvuky, p.vyska));
         okno->ZobrazLekci();
         ASSERT_EQ(zpravy.size(), 1u);
@@ -174,18 +170,22 @@ TEST_F(HlavniOknoTest, ExerciseTypedToItsEndWithOneMistake) {
     EXPECT_EQ(okno->ChybovostLabel->text(), QStringLiteral("25.00% chyb z max. 50% procent chyb"));
     EXPECT_EQ(zvuky, (std::vector<std::string>{"../Type.wav", "../Type.wav", "../Mistake.wav"}));
 
-    PriHodnoceni([&](THodnoceniForm* d) {
-        const QColor cerna = okno->NapsanoEdit->palette().color(QPalette::Active, QPalette::Text);
-        EXPECT_EQ(Barvy(okno->NapsanoEdit), (std::vector<QColor>{cerna, cerna, kCervena, cerna}));
-        EXPECT_FALSE(okno->Uzivatel->Lekce->Probiha);
-        EXPECT_EQ(d->LabelChyby->text(), QStringLiteral("25.00%"));
-        // the profile is saved before the evaluation, with the lesson practised
-        const std::string soubor = Precti("../Jana.usr");
-        EXPECT_EQ(Radek(soubor, 'o' + 1), "1");
-        EXPECT_EQ(Radek(soubor, 259), "lekce1.les");
-    }, true);
+    PriHodnoceni(
+        [&](THodnoceniForm* d) {
+            const QColor cerna =
+                okno->NapsanoEdit->palette().color(QPalette::Active, QPalette::Text);
+            EXPECT_EQ(Barvy(okno->NapsanoEdit),
+                      (std::vector<QColor>{cerna, cerna, kCervena, cerna}));
+            EXPECT_FALSE(okno->Uzivatel->Lekce->Probiha);
+            EXPECT_EQ(d->LabelChyby->text(), QStringLiteral("25.00%"));
+            // the profile is saved before the evaluation, with the lesson practised
+            const std::string soubor = Precti("../Jana.usr");
+            EXPECT_EQ(Radek(soubor, 'o' + 1), "1");
+            EXPECT_EQ(Radek(soubor, 259), "lekce1.les");
+        },
+        true);
     Napis(okno->NapsanoEdit, "j");
-    ASSERT_EQ(zvuky.size(), 3u); // no sound for the end
+    ASSERT_EQ(zvuky.size(), 3u);                // no sound for the end
     EXPECT_EQ(okno->Uzivatel->Lekce->Cislo, 2); // "Další lekci"
     EXPECT_EQ(okno->Uzivatel->PocetChyb, 0);
     EXPECT_EQ(okno->Uzivatel->AktualniChybovost, 0.0f);
@@ -229,7 +229,8 @@ TEST_F(HlavniOknoTest, ErrorLimitEndsTheExerciseAtOnce) {
     Napis(okno->NapsanoEdit, "x");
     EXPECT_EQ(okno->ChybovostLabel->text(), QStringLiteral("5.00% chyb z max. 5% procent chyb"));
     PriHodnoceni([&](THodnoceniForm* d) {
-        EXPECT_EQ(okno->ChybovostLabel->text(), QStringLiteral("10.00% chyb z max. 5% procent chyb"));
+        EXPECT_EQ(okno->ChybovostLabel->text(),
+                  QStringLiteral("10.00% chyb z max. 5% procent chyb"));
         EXPECT_FALSE(d->Button1->isEnabled());
     });
     Napis(okno->NapsanoEdit, "bx");
@@ -394,7 +395,10 @@ TEST_F(HlavniOknoTest, SoundAndFontSizeFromTheMenu) {
 }
 
 TEST_F(HlavniOknoTest, ANonBreakingSpaceIsTypedAsItself) {
-    Zapis("lekce1.les", SouborLekce("", "a\xA0" "b", -10, 100));
+    Zapis("lekce1.les", SouborLekce("",
+                                    "a\xA0"
+                                    "b",
+                                    -10, 100));
     Otevri(Profil("lekce1.les"));
     Start();
     Napis(okno->NapsanoEdit, QString(QChar(0xA0)));

@@ -42,12 +42,7 @@ protected:
     // Starts the program in the course root with the profile ../Jana.usr chosen.
     void Otevri(const std::string& profil) {
         Zapis("../Jana.usr", profil);
-        PriDialozich({[](QWidget* w) {
-            auto* d = qobject_cast<TUzivatelForm*>(w);
-            ASSERT_NE(d, nullptr);
-            d->SeznamUzivatelu->setCurrentRow(0);
-            d->Vybrat->click();
-        }});
+        VyberPrvniProfil();
         std::filesystem::current_path(koren);
         okno = std::make_unique<TKlavkoForm>();
         zpravy.clear();

@@ -62,14 +62,7 @@ protected:
         for (int i = 0; i < 256; ++i)
             profil += "0\r\n";
         Zapis("../Jana.usr", profil + "1\r\n-15\r\nlekce0.les\r\n");
-        PriDialozich({[kontrola](QWidget* w) {
-            auto* d = qobject_cast<TUzivatelForm*>(w);
-            ASSERT_NE(d, nullptr);
-            if (kontrola)
-                kontrola(d);
-            d->SeznamUzivatelu->setCurrentRow(0);
-            d->Vybrat->click();
-        }});
+        VyberPrvniProfil(kontrola);
         std::filesystem::current_path(koren);
         okno = std::make_unique<TKlavkoForm>();
         okno->show();
