@@ -1,6 +1,7 @@
 #include "app/Klavko_unit1.h"
 
 #include "app/Ovladace.h"
+#include "app/TextBezCR.h"
 #include "lesson/Hodnoceni.h"
 #include "platform/Soubory.h"
 #include "platform/Zprava.h"
@@ -73,8 +74,14 @@ TKlavkoForm::TKlavkoForm(QWidget* vlastnik) : QMainWindow(vlastnik) {
     KlavkoForm = this;
     VytvorKomponenty();
     ZmenAdresar("les");
-    PripravZvuk(kZvukPsani);
-    PripravZvuk(kZvukChyby);
+    NapsanyText = new CTextBezCR(NapsanoEdit->document());
+    TextZadani = new CTextBezCR(ZadaniEdit->document());
+    // The sounds load, and the sound server is first asked, once the first window
+    // is up; that is still long before the first keystroke of an exercise.
+    QTimer::singleShot(0, this, [] {
+        PripravZvuk(kZvukPsani);
+        PripravZvuk(kZvukChyby);
+    });
     Uzivatel = std::make_unique<CUzivatel>();
     Uzivatel->NactiProfil();
     if (UkonceniPozadano())
@@ -189,17 +196,21 @@ QString TextSRadky(const QTextEdit* box) {
 } // namespace
 
 std::string TKlavkoForm::TextBoxu(const QTextEdit* box) const {
-    const QString text = TextSRadky(box);
-    std::string cp1250;
-    if (Cp1250(text, cp1250))
-        return cp1250;
-    // A character the course cannot hold is a wrong one whatever was expected:
-    // it becomes DEL, which no lesson asks for.
-    cp1250.clear();
-    std::string znak;
-    for (QChar c : text)
-        cp1250 += Cp1250(QString(c), znak) ? znak : std::string("\x7F");
-    return cp1250;
+    return Cp1250ZnakZaZnak(TextSRadky(box));
+}
+
+const std::string& TKlavkoForm::ZadaniBezCR() {
+    const char* zadani = Uzivatel->Lekce->Zadani.get();
+    const std::uint64_t verze = TextZadani->Verze();
+    if (zadani != ZadaniKontrolyZ || verze != ZadaniKontrolyVerze) {
+        ZadaniKontroly.clear();
+        for (const char* z = zadani ? zadani : ""; *z; ++z)
+            if (*z != '\r')
+                ZadaniKontroly += *z;
+        ZadaniKontrolyZ = zadani;
+        ZadaniKontrolyVerze = verze;
+    }
+    return ZadaniKontroly;
 }
 
 void TKlavkoForm::ZobrazLekci() {
@@ -238,8 +249,10 @@ void TKlavkoForm::PolozZnacku(TShape* znacka, int kod) {
 }
 
 void TKlavkoForm::ZvyrazniKlavesy() {
+    const size_t n = NapsanyText->Obsah().size();
+    const std::string& zadani = TextZadani->Obsah();
     const ZnackyZnaku z =
-        ZnackyDalsihoZnaku(TextBoxu(NapsanoEdit).c_str(), TextBoxu(ZadaniEdit).c_str());
+        ZnackyProZnak(n < zadani.size() ? static_cast<unsigned char>(zadani[n]) : 0);
     PolozZnacku(Shape1, z.Znak);
     PolozZnacku(Shape2, z.Akcent);
     PolozZnacku(Shape3, z.Shift);
@@ -260,10 +273,10 @@ void TKlavkoForm::ObarviZnak(QTextEdit* box, const QColor& barva) {
 }
 
 void TKlavkoForm::NapsanoEditChange() {
-    const QString text = NapsanoEdit->document()->toRawText();
-    if (text == PosledniText)
+    const std::uint64_t verze = NapsanyText->Verze();
+    if (verze == VidenaVerze)
         return; // only a character's colour changed
-    PosledniText = text;
+    VidenaVerze = verze;
 
     QTextCursor kurzor = ZadaniEdit->textCursor();
     kurzor.setPosition(std::min(NapsanoEdit->textCursor().position(),
@@ -272,7 +285,7 @@ void TKlavkoForm::NapsanoEditChange() {
     ZvyrazniKlavesy();
 
     CLekce& lekce = *Uzivatel->Lekce;
-    const int kod = Uzivatel->KontrolaZnaku(TextBoxu(NapsanoEdit).c_str());
+    const int kod = Uzivatel->KontrolaPoslednihoZnaku(ZadaniBezCR(), NapsanyText->Obsah());
     if (kod != ZnakZadny) // with nothing to check: no colour, no label, no sound
         ReagujNaZnak(kod);
     if (!lekce.Probiha)
