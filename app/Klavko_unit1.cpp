@@ -21,6 +21,8 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <cstdio>
@@ -67,6 +69,15 @@ QColor BarvaZnaku(const QTextCharFormat& format, const QTextEdit* box) {
                                                             : BarvaTextu(box);
 }
 
+// The paragraph keeps its shaped glyphs, which Qt otherwise throws away after each
+// layout: placing a caret or painting a line then does not shape the whole
+// paragraph again, however long it is.
+void UchovejRozvrzeni(const QTextBlock& blok) {
+    QTextLayout* rozvrzeni = blok.layout();
+    if (rozvrzeni && !rozvrzeni->cacheEnabled())
+        rozvrzeni->setCacheEnabled(true);
+}
+
 } // namespace
 
 TKlavkoForm::TKlavkoForm(QWidget* vlastnik) : QMainWindow(vlastnik) {
@@ -76,6 +87,12 @@ TKlavkoForm::TKlavkoForm(QWidget* vlastnik) : QMainWindow(vlastnik) {
     ZmenAdresar("les");
     NapsanyText = new CTextBezCR(NapsanoEdit->document());
     TextZadani = new CTextBezCR(ZadaniEdit->document());
+    // The picture covers its whole place: a moving key marker repaints only the
+    // picture under it, not the group box with its caption.
+    Image1->setAttribute(Qt::WA_OpaquePaintEvent);
+    // The assignment box never shows its caret; with no width, moving it along
+    // with the typing repaints the least of that box.
+    ZadaniEdit->setCursorWidth(0);
     // The sounds load, and the sound server is first asked, once the first window
     // is up; that is still long before the first keystroke of an exercise.
     QTimer::singleShot(0, this, [] {
@@ -278,6 +295,12 @@ void TKlavkoForm::NapsanoEditChange() {
         return; // only a character's colour changed
     VidenaVerze = verze;
 
+    // A refresh gives the assignment box new paragraphs; the typed box grows by one.
+    if (!ZadaniEdit->document()->firstBlock().layout()->cacheEnabled())
+        for (QTextBlock b = ZadaniEdit->document()->begin(); b.isValid(); b = b.next())
+            UchovejRozvrzeni(b);
+    UchovejRozvrzeni(NapsanoEdit->textCursor().block());
+
     QTextCursor kurzor = ZadaniEdit->textCursor();
     kurzor.setPosition(std::min(NapsanoEdit->textCursor().position(),
                                 ZadaniEdit->document()->characterCount() - 1));
@@ -356,8 +379,10 @@ void TKlavkoForm::Timer1Timer() {
 
 bool TKlavkoForm::NapsanoEditKeyDown(int klavesa) {
     QTextCursor kurzor = NapsanoEdit->textCursor();
-    kurzor.movePosition(QTextCursor::End);
-    NapsanoEdit->setTextCursor(kurzor);
+    if (kurzor.hasSelection() || !kurzor.atEnd()) {
+        kurzor.movePosition(QTextCursor::End);
+        NapsanoEdit->setTextCursor(kurzor);
+    }
     if (klavesa == Qt::Key_Control)
         VyprazdniSchranku();
     return klavesa == Qt::Key_Left || klavesa == Qt::Key_Backspace;

@@ -187,6 +187,7 @@ void Mer(TKlavkoForm& okno, Vzor& vzor, const std::string& zadani, const Pripad&
             if ((strana + i) % 2 == 0) {
                 nase.push_back(Stisk(okno.NapsanoEdit, znak));
                 Vrat(okno.NapsanoEdit);
+                okno.Uzivatel->PocetChyb = 0; // so that errors never reach the limit
             } else {
                 ref.push_back(Stisk(vzor.napsano, znak));
                 Vrat(vzor.napsano);
@@ -210,6 +211,8 @@ int main(int argc, char** argv) {
     TAplikace aplikace(argc, argv);
     if (argc > 1)
         Opakovani = std::atoi(argv[1]);
+    // Only the cases whose description holds this text (for a closer look).
+    const std::string vyber = argc > 2 ? argv[2] : "";
     NastavObsluhuZprav([](const char*, const char*, Ikona) {});
     // The profile choice at start-up: the one profile there is.
     QTimer volba;
@@ -231,6 +234,8 @@ int main(int argc, char** argv) {
     std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> vlastni;
     for (size_t delka : {size_t(1000), size_t(100000)})
         for (bool radky : {true, false}) {
+            if (!vyber.empty() && Pripad{delka, radky, false, true}.Popis().find(vyber) != 0)
+                continue;
             const std::string zadani = Zadani(delka, radky);
             auto okno = kurz.Okno(zadani, 0);
             Vzor vzor(Text(zadani));
@@ -274,6 +279,7 @@ int main(int argc, char** argv) {
                     okno->Uzivatel->Zvuky = zvuk;
                     (zvuk ? zap : vyp).push_back(Stisk(okno->NapsanoEdit, znak));
                     Vrat(okno->NapsanoEdit);
+                    okno->Uzivatel->PocetChyb = 0;
                 }
             vse &= Radek(std::string("1000 lines, ") + (spravne ? "right key" : "wrong key"), zap,
                          vyp, 1.1);
