@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSoundEffect>
+#include <QThread>
 #include <QUrl>
 
 #include <map>
@@ -13,40 +14,86 @@
 
 namespace {
 
-// Keyed by the absolute path: a lesson opened from another folder moves the
-// current directory, and "../Type.wav" then means another file.
-// A missing file is remembered as null. The effects belong to the application.
-std::map<QString, QSoundEffect*>& Zvuky() {
-    static std::map<QString, QSoundEffect*> zvuky;
+// The sounds live in a thread of their own: starting a sound means talking to
+// the sound server, which takes longer than a whole keystroke may. A keystroke
+// only posts its request there, as the system's asynchronous sound call did.
+class CZvuky : public QObject {
+public:
+    CZvuky() {
+        vlakno.setObjectName(QStringLiteral("Zvuky"));
+        moveToThread(&vlakno);
+        vlakno.start();
+    }
+
+    // Run in the sound thread.
+    QSoundEffect* Zvuk(const QString& cesta) {
+        auto it = zvuky.find(cesta);
+        if (it == zvuky.end()) {
+            QSoundEffect* zvuk = nullptr;
+            if (QFileInfo(cesta).isFile()) {
+                zvuk = new QSoundEffect(this);
+                zvuk->setSource(QUrl::fromLocalFile(cesta));
+            }
+            it = zvuky.emplace(cesta, zvuk).first;
+        }
+        return it->second;
+    }
+
+    void Prehraj(const QString& cesta) {
+        QSoundEffect* zvuk = Zvuk(cesta);
+        for (auto& [jina, jiny] : zvuky)
+            if (jiny && jiny != zvuk && jiny->isPlaying())
+                jiny->stop();
+        if (!zvuk || zvuk->status() == QSoundEffect::Error) {
+            QMetaObject::invokeMethod(qApp, &QApplication::beep, Qt::QueuedConnection);
+            return;
+        }
+        zvuk->stop();
+        zvuk->play();
+    }
+
+    // Before the application goes: the sounds end in their own thread, then the thread.
+    void Ukonci() {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                for (auto& [cesta, zvuk] : zvuky)
+                    delete zvuk;
+                zvuky.clear();
+            },
+            Qt::BlockingQueuedConnection);
+        vlakno.quit();
+        vlakno.wait();
+    }
+
+private:
+    QThread vlakno;
+    // Keyed by the absolute path: a lesson opened from another folder moves the
+    // current directory, and "../Type.wav" then means another file.
+    // A missing file is remembered as null.
+    std::map<QString, QSoundEffect*> zvuky;
+};
+
+CZvuky* Vlakno() {
+    static CZvuky* zvuky = [] {
+        auto* z = new CZvuky;
+        qAddPostRoutine([] {
+            Vlakno()->Ukonci();
+            delete Vlakno();
+        });
+        return z;
+    }();
     return zvuky;
 }
 
-QSoundEffect* Zvuk(const char* jmeno) {
-    QString cesta = QDir::current().absoluteFilePath(Text(jmeno));
-    auto& zvuky = Zvuky();
-    auto it = zvuky.find(cesta);
-    if (it == zvuky.end()) {
-        QSoundEffect* zvuk = nullptr;
-        if (QFileInfo(cesta).isFile()) {
-            zvuk = new QSoundEffect(qApp);
-            zvuk->setSource(QUrl::fromLocalFile(cesta));
-        }
-        it = zvuky.emplace(cesta, zvuk).first;
-    }
-    return it->second;
+// The path is taken here, where the current directory is the caller's.
+QString Cesta(const std::string& jmeno) {
+    return QDir::current().absoluteFilePath(Text(jmeno));
 }
 
 void PrehrajQt(const std::string& jmeno) {
-    QSoundEffect* zvuk = Zvuk(jmeno.c_str());
-    for (auto& [cesta, jiny] : Zvuky())
-        if (jiny && jiny != zvuk && jiny->isPlaying())
-            jiny->stop();
-    if (!zvuk || zvuk->status() == QSoundEffect::Error) {
-        QApplication::beep();
-        return;
-    }
-    zvuk->stop();
-    zvuk->play();
+    CZvuky* zvuky = Vlakno();
+    QMetaObject::invokeMethod(zvuky, [zvuky, cesta = Cesta(jmeno)] { zvuky->Prehraj(cesta); });
 }
 
 ObsluhaZvuku& Obsluha() {
@@ -61,7 +108,8 @@ void PrehrajZvuk(const char* jmeno) {
 }
 
 void PripravZvuk(const char* jmeno) {
-    Zvuk(jmeno);
+    CZvuky* zvuky = Vlakno();
+    QMetaObject::invokeMethod(zvuky, [zvuky, cesta = Cesta(jmeno)] { zvuky->Zvuk(cesta); });
 }
 
 ObsluhaZvuku NastavObsluhuZvuku(ObsluhaZvuku obsluha) {
