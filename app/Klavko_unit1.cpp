@@ -93,9 +93,11 @@ TKlavkoForm::TKlavkoForm(QWidget* vlastnik) : QMainWindow(vlastnik) {
     // The assignment box never shows its caret; with no width, moving it along
     // with the typing repaints the least of that box.
     ZadaniEdit->setCursorWidth(0);
-    // The sounds load, and the sound server is first asked, once the first window
-    // is up; that is still long before the first keystroke of an exercise.
-    QTimer::singleShot(0, this, [] {
+    // What the first window (a profile dialog) does not need waits until it is up:
+    // the keyboard picture, the sounds and the sound server. All of it is ready long
+    // before this window shows and its first keystroke.
+    PoPrvnimOkne(this, [this] {
+        Image1->setPixmap(QPixmap(QStringLiteral(":/klavesnice.jpg")));
         PripravZvuk(kZvukPsani);
         PripravZvuk(kZvukChyby);
     });
@@ -146,7 +148,6 @@ void TKlavkoForm::VytvorKomponenty() {
     GroupBox1 = Skupina(plocha, "Klávesnice", 0, 232, 545, 289);
     Image1 = Polozka<QLabel>(GroupBox1, 8, 16, 529, 265);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/klavesnice.jpg")));
     Shape1 = Polozka<TShape>(GroupBox1, 9, 16, 1, 1);
     Shape2 = Polozka<TShape>(GroupBox1, 24, 16, 1, 1);
     Shape3 = Polozka<TShape>(GroupBox1, 49, 16, 1, 1);

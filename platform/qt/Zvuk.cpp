@@ -4,86 +4,45 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QSoundEffect>
-#include <QThread>
-#include <QUrl>
+#include <QLibrary>
 
-#include <map>
 #include <utility>
 
 namespace {
 
-// The sounds live in a thread of their own: starting a sound means talking to
-// the sound server, which takes longer than a whole keystroke may. A keystroke
-// only posts its request there, as the system's asynchronous sound call did.
-class CZvuky : public QObject {
-public:
-    CZvuky() {
-        vlakno.setObjectName(QStringLiteral("Zvuky"));
-        moveToThread(&vlakno);
-        vlakno.start();
-    }
-
-    // Run in the sound thread.
-    QSoundEffect* Zvuk(const QString& cesta) {
-        auto it = zvuky.find(cesta);
-        if (it == zvuky.end()) {
-            QSoundEffect* zvuk = nullptr;
-            if (QFileInfo(cesta).isFile()) {
-                zvuk = new QSoundEffect(this);
-                zvuk->setSource(QUrl::fromLocalFile(cesta));
-            }
-            it = zvuky.emplace(cesta, zvuk).first;
-        }
-        return it->second;
-    }
-
-    void Prehraj(const QString& cesta) {
-        QSoundEffect* zvuk = Zvuk(cesta);
-        for (auto& [jina, jiny] : zvuky)
-            if (jiny && jiny != zvuk && jiny->isPlaying())
-                jiny->stop();
-        if (!zvuk || zvuk->status() == QSoundEffect::Error) {
-            QMetaObject::invokeMethod(qApp, &QApplication::beep, Qt::QueuedConnection);
-            return;
-        }
-        zvuk->stop();
-        zvuk->play();
-    }
-
-    // Before the application goes: the sounds end in their own thread, then the thread.
-    void Ukonci() {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                for (auto& [cesta, zvuk] : zvuky)
-                    delete zvuk;
-                zvuky.clear();
-            },
-            Qt::BlockingQueuedConnection);
-        vlakno.quit();
-        vlakno.wait();
-    }
-
-private:
-    QThread vlakno;
-    // Keyed by the absolute path: a lesson opened from another folder moves the
-    // current directory, and "../Type.wav" then means another file.
-    // A missing file is remembered as null.
-    std::map<QString, QSoundEffect*> zvuky;
+// The sounds themselves are a module (platform/qt/zvuky), loaded on first use:
+// the multimedia libraries and the sound server then cost the start nothing.
+// Where it cannot be loaded, every sound is the desktop's default one.
+struct CModulZvuku {
+    void (*Priprav)(const QString& cesta) = nullptr;
+    void (*Prehraj)(const QString& cesta) = nullptr;
+    void (*Ukonci)() = nullptr;
 };
 
-CZvuky* Vlakno() {
-    static CZvuky* zvuky = [] {
-        auto* z = new CZvuky;
-        qAddPostRoutine([] {
-            Vlakno()->Ukonci();
-            delete Vlakno();
-        });
-        return z;
+const CModulZvuku& Modul() {
+    static const CModulZvuku modul = [] {
+        CModulZvuku m;
+        const QString adresar = QCoreApplication::applicationDirPath();
+        for (const QString& cesta :
+             {adresar + QStringLiteral("/libklavko_zvuky.so"),
+              adresar + QStringLiteral("/../lib/klavko/libklavko_zvuky.so")}) {
+            QLibrary knihovna(cesta);
+            if (!knihovna.load())
+                continue;
+            m.Priprav =
+                reinterpret_cast<decltype(m.Priprav)>(knihovna.resolve("KlavkoPripravZvuk"));
+            m.Prehraj =
+                reinterpret_cast<decltype(m.Prehraj)>(knihovna.resolve("KlavkoPrehrajZvuk"));
+            m.Ukonci = reinterpret_cast<decltype(m.Ukonci)>(knihovna.resolve("KlavkoUkonciZvuky"));
+            if (m.Priprav && m.Prehraj && m.Ukonci)
+                break;
+            m = {};
+        }
+        if (m.Ukonci)
+            qAddPostRoutine(m.Ukonci); // the sounds end before the application does
+        return m;
     }();
-    return zvuky;
+    return modul;
 }
 
 // The path is taken here, where the current directory is the caller's.
@@ -92,8 +51,10 @@ QString Cesta(const std::string& jmeno) {
 }
 
 void PrehrajQt(const std::string& jmeno) {
-    CZvuky* zvuky = Vlakno();
-    QMetaObject::invokeMethod(zvuky, [zvuky, cesta = Cesta(jmeno)] { zvuky->Prehraj(cesta); });
+    if (Modul().Prehraj)
+        Modul().Prehraj(Cesta(jmeno));
+    else
+        QApplication::beep();
 }
 
 ObsluhaZvuku& Obsluha() {
@@ -108,8 +69,8 @@ void PrehrajZvuk(const char* jmeno) {
 }
 
 void PripravZvuk(const char* jmeno) {
-    CZvuky* zvuky = Vlakno();
-    QMetaObject::invokeMethod(zvuky, [zvuky, cesta = Cesta(jmeno)] { zvuky->Zvuk(cesta); });
+    if (Modul().Priprav)
+        Modul().Priprav(Cesta(jmeno));
 }
 
 ObsluhaZvuku NastavObsluhuZvuku(ObsluhaZvuku obsluha) {
