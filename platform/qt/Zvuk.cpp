@@ -3,7 +3,6 @@
 #include "platform/qt/Text.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLibrary>
 
 #include <utility>
@@ -14,8 +13,8 @@ namespace {
 // the multimedia libraries and the sound server then cost the start nothing.
 // Where it cannot be loaded, every sound is the desktop's default one.
 struct CModulZvuku {
-    void (*Priprav)(const QString& cesta) = nullptr;
-    void (*Prehraj)(const QString& cesta) = nullptr;
+    void (*Priprav)(const QString& jmeno) = nullptr;
+    void (*Prehraj)(const QString& jmeno) = nullptr;
     void (*Ukonci)() = nullptr;
 };
 
@@ -45,14 +44,9 @@ const CModulZvuku& Modul() {
     return modul;
 }
 
-// The path is taken here, where the current directory is the caller's.
-QString Cesta(const std::string& jmeno) {
-    return QDir::current().absoluteFilePath(Text(jmeno));
-}
-
 void PrehrajQt(const std::string& jmeno) {
     if (Modul().Prehraj)
-        Modul().Prehraj(Cesta(jmeno));
+        Modul().Prehraj(Text(jmeno));
     else
         QApplication::beep();
 }
@@ -70,7 +64,7 @@ void PrehrajZvuk(const char* jmeno) {
 
 void PripravZvuk(const char* jmeno) {
     if (Modul().Priprav)
-        Modul().Priprav(Cesta(jmeno));
+        Modul().Priprav(Text(jmeno));
 }
 
 ObsluhaZvuku NastavObsluhuZvuku(ObsluhaZvuku obsluha) {

@@ -2,12 +2,15 @@
 // once its first window is up, so that neither the multimedia libraries nor the
 // sound server delay the start.
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QThread>
 #include <QUrl>
 
 #include <map>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,12 +21,18 @@ class CZvuky : public QObject {
 public:
     CZvuky() {
         vlakno.setObjectName(QStringLiteral("Zvuky"));
+        // Below the window's thread: a keystroke is handled first, its sound a
+        // moment later. The sound server's client thread, started from here,
+        // inherits this.
+        QObject::connect(&vlakno, &QThread::started,
+                         [] { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10); });
         moveToThread(&vlakno);
         vlakno.start();
     }
 
-    // Run in the sound thread.
-    QSoundEffect* Zvuk(const QString& cesta) {
+    // Run in the sound thread. The name is relative to the current directory.
+    QSoundEffect* Zvuk(const QString& jmeno) {
+        const QString cesta = QDir::current().absoluteFilePath(jmeno);
         auto it = zvuky.find(cesta);
         if (it == zvuky.end()) {
             QSoundEffect* zvuk = nullptr;
@@ -36,8 +45,8 @@ public:
         return it->second;
     }
 
-    void Prehraj(const QString& cesta) {
-        QSoundEffect* zvuk = Zvuk(cesta);
+    void Prehraj(const QString& jmeno) {
+        QSoundEffect* zvuk = Zvuk(jmeno);
         for (auto& [jina, jiny] : zvuky)
             if (jiny && jiny != zvuk && jiny->isPlaying())
                 jiny->stop();
@@ -78,15 +87,16 @@ CZvuky* Vlakno() {
 
 } // namespace
 
-// The module's entry points; the paths are absolute.
-extern "C" Q_DECL_EXPORT void KlavkoPripravZvuk(const QString& cesta) {
+// The module's entry points. A name is taken relative to the current directory
+// by the sound thread: the window's thread only hands it over.
+extern "C" Q_DECL_EXPORT void KlavkoPripravZvuk(const QString& jmeno) {
     CZvuky* zvuky = Vlakno();
-    QMetaObject::invokeMethod(zvuky, [zvuky, cesta] { zvuky->Zvuk(cesta); });
+    QMetaObject::invokeMethod(zvuky, [zvuky, jmeno] { zvuky->Zvuk(jmeno); });
 }
 
-extern "C" Q_DECL_EXPORT void KlavkoPrehrajZvuk(const QString& cesta) {
+extern "C" Q_DECL_EXPORT void KlavkoPrehrajZvuk(const QString& jmeno) {
     CZvuky* zvuky = Vlakno();
-    QMetaObject::invokeMethod(zvuky, [zvuky, cesta] { zvuky->Prehraj(cesta); });
+    QMetaObject::invokeMethod(zvuky, [zvuky, jmeno] { zvuky->Prehraj(jmeno); });
 }
 
 extern "C" Q_DECL_EXPORT void KlavkoUkonciZvuky() {
