@@ -389,6 +389,23 @@ bool TKlavkoForm::NapsanoEditKeyDown(int klavesa) {
     return klavesa == Qt::Key_Left || klavesa == Qt::Key_Backspace;
 }
 
+// The key's character gets the colour the check will give it before the box
+// inserts it, so that the box lays out its paragraph once, not again for the
+// colour; ObarviZnak then finds it coloured, or puts right a wrong guess.
+void TKlavkoForm::PredbarviZnak(const QString& text) {
+    const std::string& zadani = ZadaniBezCR();
+    const size_t n = NapsanyText->Obsah().size();
+    if (text.size() != 1 || !text[0].isPrint() || n >= zadani.size())
+        return;
+    const bool spravne = Cp1250ZnakZaZnak(text) == std::string(1, zadani[n]);
+    const QColor barva = spravne ? BarvaTextu(NapsanoEdit) : kCervena;
+    if (BarvaZnaku(NapsanoEdit->textCursor().charFormat(), NapsanoEdit) == barva)
+        return;
+    QTextCharFormat format;
+    format.setForeground(barva);
+    NapsanoEdit->mergeCurrentCharFormat(format);
+}
+
 bool TKlavkoForm::ZadaniEditKeyDown(int) {
     return true;
 }
@@ -396,8 +413,12 @@ bool TKlavkoForm::ZadaniEditKeyDown(int) {
 bool TKlavkoForm::eventFilter(QObject* objekt, QEvent* udalost) {
     if (udalost->type() == QEvent::KeyPress) {
         const int klavesa = static_cast<QKeyEvent*>(udalost)->key();
-        if (objekt == NapsanoEdit)
-            return NapsanoEditKeyDown(klavesa);
+        if (objekt == NapsanoEdit) {
+            if (NapsanoEditKeyDown(klavesa))
+                return true;
+            PredbarviZnak(static_cast<QKeyEvent*>(udalost)->text());
+            return false;
+        }
         if (objekt == ZadaniEdit)
             return ZadaniEditKeyDown(klavesa);
     }

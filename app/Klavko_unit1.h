@@ -107,6 +107,7 @@ private:
     // The end of an exercise: save, evaluation, counters to zero, refresh.
     void UkonciCviceni();
     void PolozZnacku(TShape* znacka, int kod);
+    void PredbarviZnak(const QString& text);
 
     // The two boxes' texts as the check reads them, kept up to date change by change.
     CTextBezCR* NapsanyText = nullptr;

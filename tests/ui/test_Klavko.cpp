@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -401,4 +402,26 @@ TEST_F(HlavniOknoTest, ANonBreakingSpaceIsTypedAsItself) {
     PriHodnoceni([](THodnoceniForm*) {});
     Napis(okno->NapsanoEdit, QString(QChar(0x2190))); // a character the course cannot hold
     EXPECT_EQ(okno->Uzivatel->ChybyZnaku['b'], 1);
+}
+
+// Every typed character ends with the colour its check gave it, whether the key
+// brought it or an input method committed it (which gives no key to look at first).
+TEST_F(HlavniOknoTest, EachCharacterKeepsTheColourOfItsCheck) {
+    Zapis("lekce1.les", SouborLekce("", "abcdef", -10, 100));
+    Otevri(Profil("lekce1.les", 0));
+    Start();
+    auto vlozeni = [&](const QString& text) {
+        QInputMethodEvent udalost(QString(), {});
+        udalost.setCommitString(text);
+        QCoreApplication::sendEvent(okno->NapsanoEdit, &udalost);
+    };
+    Napis(okno->NapsanoEdit, "xb");
+    vlozeni(QStringLiteral("x"));
+    vlozeni(QStringLiteral("d"));
+    Napis(okno->NapsanoEdit, "x");
+    const QColor cerna = okno->NapsanoEdit->palette().color(QPalette::Active, QPalette::Text);
+    EXPECT_EQ(okno->NapsanoEdit->toPlainText(), QStringLiteral("xbxdx"));
+    EXPECT_EQ(Barvy(okno->NapsanoEdit),
+              (std::vector<QColor>{kCervena, cerna, kCervena, cerna, kCervena}));
+    EXPECT_EQ(okno->Uzivatel->PocetChyb, 3);
 }
