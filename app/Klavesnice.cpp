@@ -15,7 +15,10 @@ ZnackyZnaku ZnackyDalsihoZnaku(const char* napsano, const char* zadani) {
     OdstranCR(t.data(), napsano);
     OdstranCR(z.data(), zadani);
     const size_t n = std::strlen(t.data());
-    const unsigned char c = n < std::strlen(z.data()) ? static_cast<unsigned char>(z[n]) : 0;
+    return ZnackyProZnak(n < std::strlen(z.data()) ? static_cast<unsigned char>(z[n]) : 0);
+}
+
+ZnackyZnaku ZnackyProZnak(unsigned char c) {
     const int kAkcent = '=', kShift = 255;
     if (c == 0x9D) // ť: t, the accent key and Shift
         return {'t', kAkcent, kShift};

@@ -20,6 +20,8 @@ struct ZnackyZnaku {
 // The next character is the one behind the typed text, both compared without
 // carriage returns; the end of the assignment gives entry 0.
 ZnackyZnaku ZnackyDalsihoZnaku(const char* napsano, const char* zadani);
+// The entries for the next character c itself (0 at the end of the assignment).
+ZnackyZnaku ZnackyProZnak(unsigned char c);
 
 class CKlavesnice {
 public:

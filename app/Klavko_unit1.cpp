@@ -3,6 +3,7 @@
 #include "app/Napoveda.h"
 #include "app/Ovladace.h"
 #include "app/aboutbox_unit6.h"
+#include "app/TextBezCR.h"
 #include "lesson/Hodnoceni.h"
 #include "platform/Soubory.h"
 #include "platform/Zprava.h"
@@ -26,6 +27,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <cstdio>
@@ -72,6 +75,15 @@ QColor BarvaZnaku(const QTextCharFormat& format, const QTextEdit* box) {
                                                             : BarvaTextu(box);
 }
 
+// The paragraph keeps its shaped glyphs, which Qt otherwise throws away after each
+// layout: placing a caret or painting a line then does not shape the whole
+// paragraph again, however long it is.
+void UchovejRozvrzeni(const QTextBlock& blok) {
+    QTextLayout* rozvrzeni = blok.layout();
+    if (rozvrzeni && !rozvrzeni->cacheEnabled())
+        rozvrzeni->setCacheEnabled(true);
+}
+
 } // namespace
 
 TKlavkoForm::TKlavkoForm(QWidget* vlastnik) : QMainWindow(vlastnik, OknoPevneVelikosti) {
@@ -80,8 +92,22 @@ TKlavkoForm::TKlavkoForm(QWidget* vlastnik) : QMainWindow(vlastnik, OknoPevneVel
     VytvorKomponenty();
     ZmenAdresar("les");
     OdstranStareDocasne("..");
-    PripravZvuk(kZvukPsani);
-    PripravZvuk(kZvukChyby);
+    NapsanyText = new CTextBezCR(NapsanoEdit->document());
+    TextZadani = new CTextBezCR(ZadaniEdit->document());
+    // The picture covers its whole place: a moving key marker repaints only the
+    // picture under it, not the group box with its caption.
+    Image1->setAttribute(Qt::WA_OpaquePaintEvent);
+    // The assignment box never shows its caret; with no width, moving it along
+    // with the typing repaints the least of that box.
+    ZadaniEdit->setCursorWidth(0);
+    // What the first window (a profile dialog) does not need waits until it is up:
+    // the keyboard picture, the sounds and the sound server. All of it is ready long
+    // before this window shows and its first keystroke.
+    PoPrvnimOkne(this, [this] {
+        Image1->setPixmap(QPixmap(QStringLiteral(":/klavesnice.jpg")));
+        PripravZvuk(kZvukPsani);
+        PripravZvuk(kZvukChyby);
+    });
     Uzivatel = std::make_unique<CUzivatel>();
     Uzivatel->NactiProfil();
     if (UkonceniPozadano())
@@ -131,7 +157,6 @@ void TKlavkoForm::VytvorKomponenty() {
     GroupBox1 = Skupina(plocha, "Klávesnice", 0, 232, 545, 289);
     Image1 = Polozka<QLabel>(GroupBox1, 8, 16, 529, 265);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/klavesnice.jpg")));
     Shape1 = Polozka<TShape>(GroupBox1, 9, 16, 1, 1);
     Shape2 = Polozka<TShape>(GroupBox1, 24, 16, 1, 1);
     Shape3 = Polozka<TShape>(GroupBox1, 49, 16, 1, 1);
@@ -213,17 +238,21 @@ QString TextSRadky(const QTextEdit* box) {
 } // namespace
 
 std::string TKlavkoForm::TextBoxu(const QTextEdit* box) const {
-    const QString text = TextSRadky(box);
-    std::string cp1250;
-    if (Cp1250(text, cp1250))
-        return cp1250;
-    // A character the course cannot hold is a wrong one whatever was expected:
-    // it becomes DEL, which no lesson asks for.
-    cp1250.clear();
-    std::string znak;
-    for (QChar c : text)
-        cp1250 += Cp1250(QString(c), znak) ? znak : std::string("\x7F");
-    return cp1250;
+    return Cp1250ZnakZaZnak(TextSRadky(box));
+}
+
+const std::string& TKlavkoForm::ZadaniBezCR() {
+    const char* zadani = Uzivatel->Lekce->Zadani.get();
+    const std::uint64_t verze = TextZadani->Verze();
+    if (zadani != ZadaniKontrolyZ || verze != ZadaniKontrolyVerze) {
+        ZadaniKontroly.clear();
+        for (const char* z = zadani ? zadani : ""; *z; ++z)
+            if (*z != '\r')
+                ZadaniKontroly += *z;
+        ZadaniKontrolyZ = zadani;
+        ZadaniKontrolyVerze = verze;
+    }
+    return ZadaniKontroly;
 }
 
 void TKlavkoForm::ZobrazLekci() {
@@ -278,8 +307,10 @@ void TKlavkoForm::PolozZnacku(TShape* znacka, int kod) {
 }
 
 void TKlavkoForm::ZvyrazniKlavesy() {
+    const size_t n = NapsanyText->Obsah().size();
+    const std::string& zadani = TextZadani->Obsah();
     const ZnackyZnaku z =
-        ZnackyDalsihoZnaku(TextBoxu(NapsanoEdit).c_str(), TextBoxu(ZadaniEdit).c_str());
+        ZnackyProZnak(n < zadani.size() ? static_cast<unsigned char>(zadani[n]) : 0);
     PolozZnacku(Shape1, z.Znak);
     PolozZnacku(Shape2, z.Akcent);
     PolozZnacku(Shape3, z.Shift);
@@ -300,10 +331,16 @@ void TKlavkoForm::ObarviZnak(QTextEdit* box, const QColor& barva) {
 }
 
 void TKlavkoForm::NapsanoEditChange() {
-    const QString text = NapsanoEdit->document()->toRawText();
-    if (text == PosledniText)
+    const std::uint64_t verze = NapsanyText->Verze();
+    if (verze == VidenaVerze)
         return; // only a character's colour changed
-    PosledniText = text;
+    VidenaVerze = verze;
+
+    // A refresh gives the assignment box new paragraphs; the typed box grows by one.
+    if (!ZadaniEdit->document()->firstBlock().layout()->cacheEnabled())
+        for (QTextBlock b = ZadaniEdit->document()->begin(); b.isValid(); b = b.next())
+            UchovejRozvrzeni(b);
+    UchovejRozvrzeni(NapsanoEdit->textCursor().block());
 
     QTextCursor kurzor = ZadaniEdit->textCursor();
     kurzor.setPosition(std::min(NapsanoEdit->textCursor().position(),
@@ -312,7 +349,7 @@ void TKlavkoForm::NapsanoEditChange() {
     ZvyrazniKlavesy();
 
     CLekce& lekce = *Uzivatel->Lekce;
-    const int kod = Uzivatel->KontrolaZnaku(TextBoxu(NapsanoEdit).c_str());
+    const int kod = Uzivatel->KontrolaPoslednihoZnaku(ZadaniBezCR(), NapsanyText->Obsah());
     if (kod != ZnakZadny) // with nothing to check: no colour, no label, no sound
         ReagujNaZnak(kod);
     if (!lekce.Probiha)
@@ -384,13 +421,32 @@ void TKlavkoForm::Timer1Timer() {
 
 bool TKlavkoForm::NapsanoEditKeyDown(int klavesa) {
     QTextCursor kurzor = NapsanoEdit->textCursor();
-    kurzor.movePosition(QTextCursor::End);
-    NapsanoEdit->setTextCursor(kurzor);
+    if (kurzor.hasSelection() || !kurzor.atEnd()) {
+        kurzor.movePosition(QTextCursor::End);
+        NapsanoEdit->setTextCursor(kurzor);
+    }
     if (klavesa == Qt::Key_Control)
         VyprazdniSchranku();
     // Tab would take the focus to the button, whose Space ends the exercise.
     return klavesa == Qt::Key_Left || klavesa == Qt::Key_Backspace || klavesa == Qt::Key_Tab ||
            klavesa == Qt::Key_Backtab;
+}
+
+// The key's character gets the colour the check will give it before the box
+// inserts it, so that the box lays out its paragraph once, not again for the
+// colour; ObarviZnak then finds it coloured, or puts right a wrong guess.
+void TKlavkoForm::PredbarviZnak(const QString& text) {
+    const std::string& zadani = ZadaniBezCR();
+    const size_t n = NapsanyText->Obsah().size();
+    if (text.size() != 1 || !text[0].isPrint() || n >= zadani.size())
+        return;
+    const bool spravne = Cp1250ZnakZaZnak(text) == std::string(1, zadani[n]);
+    const QColor barva = spravne ? BarvaTextu(NapsanoEdit) : kCervena;
+    if (BarvaZnaku(NapsanoEdit->textCursor().charFormat(), NapsanoEdit) == barva)
+        return;
+    QTextCharFormat format;
+    format.setForeground(barva);
+    NapsanoEdit->mergeCurrentCharFormat(format);
 }
 
 // Tab still moves the focus on.
@@ -401,8 +457,12 @@ bool TKlavkoForm::ZadaniEditKeyDown(int klavesa) {
 bool TKlavkoForm::eventFilter(QObject* objekt, QEvent* udalost) {
     if (udalost->type() == QEvent::KeyPress) {
         const int klavesa = static_cast<QKeyEvent*>(udalost)->key();
-        if (objekt == NapsanoEdit)
-            return NapsanoEditKeyDown(klavesa);
+        if (objekt == NapsanoEdit) {
+            if (NapsanoEditKeyDown(klavesa))
+                return true;
+            PredbarviZnak(static_cast<QKeyEvent*>(udalost)->text());
+            return false;
+        }
         if (objekt == ZadaniEdit)
             return ZadaniEditKeyDown(klavesa);
     }

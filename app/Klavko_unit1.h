@@ -6,7 +6,9 @@
 
 #include <QMainWindow>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 class QAction;
 class QActionGroup;
@@ -17,6 +19,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QTextEdit;
+class CTextBezCR;
 class QTimer;
 class TRichEdit;
 class TShape;
@@ -109,8 +112,18 @@ private:
     void UkonciCviceni();
     void PolozZnacku(TShape* znacka, int kod);
     QFileDialog& DialogLekce();
+    void PredbarviZnak(const QString& text);
 
-    QString PosledniText; // the typed text the check has seen last
+    // The two boxes' texts as the check reads them, kept up to date change by change.
+    CTextBezCR* NapsanyText = nullptr;
+    CTextBezCR* TextZadani = nullptr;
+    std::uint64_t VidenaVerze = 0; // of the typed text, when the check saw it last
+    // The lesson's assignment without carriage returns, made again when a refresh
+    // puts a new text into the assignment box.
+    const std::string& ZadaniBezCR();
+    std::string ZadaniKontroly;
+    const char* ZadaniKontrolyZ = nullptr;
+    std::uint64_t ZadaniKontrolyVerze = 0;
 };
 
 extern TKlavkoForm* KlavkoForm;

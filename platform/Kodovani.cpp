@@ -6,19 +6,25 @@
 namespace {
 
 // One converter per direction, opened on first use: conversions run on every keystroke.
+// The output grows block by block from a buffer on the stack, so nothing is filled
+// in advance however long the text.
 bool Preved(iconv_t cd, std::string_view vstup, std::string& vystup) {
+    vystup.clear();
     if (cd == reinterpret_cast<iconv_t>(-1))
         return false;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    vystup.assign(vstup.size() * 4 + 4, '\0');
+    vystup.reserve(vstup.size());
     char* vst = const_cast<char*>(vstup.data());
     size_t zbyva = vstup.size();
-    char* vys = vystup.data();
-    size_t misto = vystup.size();
-    size_t r = iconv(cd, &vst, &zbyva, &vys, &misto);
-    if (r == static_cast<size_t>(-1) || zbyva != 0)
-        return false;
-    vystup.resize(vystup.size() - misto);
+    char blok[4096];
+    while (zbyva > 0) {
+        char* vys = blok;
+        size_t misto = sizeof blok;
+        const size_t r = iconv(cd, &vst, &zbyva, &vys, &misto);
+        vystup.append(blok, static_cast<size_t>(vys - blok));
+        if (r == static_cast<size_t>(-1) && errno != E2BIG)
+            return false;
+    }
     return true;
 }
 

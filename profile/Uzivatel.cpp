@@ -138,14 +138,18 @@ bool CUzivatel::NactiSoubor() {
 
 int CUzivatel::KontrolaZnaku(const char* napsano) {
     const char* zadani = Lekce->Zadani.get();
-    if (!napsano || !*napsano || !zadani || !*zadani)
+    if (!napsano || !zadani)
         return ZnakZadny;
     std::vector<char> z(std::strlen(zadani) + 1), t(std::strlen(napsano) + 1);
     OdstranCR(z.data(), zadani);
     OdstranCR(t.data(), napsano);
-    const size_t delkaZ = std::strlen(z.data());
-    const size_t n = std::strlen(t.data());
-    if (n == 0 || n > delkaZ || delkaZ == 0)
+    return KontrolaPoslednihoZnaku(z.data(), t.data());
+}
+
+int CUzivatel::KontrolaPoslednihoZnaku(std::string_view z, std::string_view t) {
+    const size_t delkaZ = z.size();
+    const size_t n = t.size();
+    if (n == 0 || n > delkaZ)
         return ZnakZadny;
 
     const bool spravne = t[n - 1] == z[n - 1];

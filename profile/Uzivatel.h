@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 class TUzivatelForm;
 class TJmenoForm;
@@ -54,6 +55,9 @@ public:
     bool UlozProfil();
     // Checks the last character of the typed text; a KodKontroly.
     int KontrolaZnaku(const char* napsano);
+    // The same check on texts already without carriage returns: the assignment
+    // (the lesson's Zadani) and the typed text. Costs the same at any length.
+    int KontrolaPoslednihoZnaku(std::string_view zadani, std::string_view napsano);
 
     std::unique_ptr<CLekce> Lekce;
     std::unique_ptr<CKlavesnice> Klavesnice;

@@ -8,6 +8,8 @@
 #include <QClipboard>
 #include <QIcon>
 #include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
 
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -39,6 +41,34 @@ void UkazZpravu(QMessageBox::Icon ikona, const QString& titulek, const QString& 
     box.setWindowFlags(OknoDialogu);
     box.exec();
 }
+
+// Watches every event until a window is first exposed.
+class CPoPrvnimOkne : public QObject {
+public:
+    CPoPrvnimOkne(QObject* kontext, std::function<void()> prace)
+        : QObject(kontext), prace(std::move(prace)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override {
+        if (udalost->type() == QEvent::Expose && objekt->isWindowType() &&
+            static_cast<QWindow*>(objekt)->isExposed()) {
+            qApp->removeEventFilter(this);
+            // After the window has been drawn: the expose is handled first.
+            QTimer::singleShot(0, this, [this] {
+                const std::function<void()> p = std::move(prace);
+                deleteLater();
+                p();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> prace;
+};
+
 
 } // namespace
 
@@ -99,6 +129,10 @@ bool UkonceniPozadano() {
 void ZrusUkonceni() {
     ukonceni = false;
     QCoreApplication::removePostedEvents(qApp, QEvent::MetaCall);
+}
+
+void PoPrvnimOkne(QObject* kontext, std::function<void()> prace) {
+    new CPoPrvnimOkne(kontext, std::move(prace));
 }
 
 void VyprazdniSchranku() {

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 // The application object. An exception that reaches its event loop is shown in
 // a message box, and the program goes on.
 class TAplikace : public QApplication {
@@ -27,3 +29,7 @@ bool UkonceniPozadano();
 void ZrusUkonceni();
 
 void VyprazdniSchranku();
+
+// Runs the work once the first window of the program is on the screen and drawn
+// (for things that first window does not need), unless the context is gone by then.
+void PoPrvnimOkne(QObject* kontext, std::function<void()> prace);

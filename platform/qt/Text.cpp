@@ -17,6 +17,17 @@ bool Cp1250(const QString& text, std::string& cp1250) {
                         cp1250);
 }
 
+std::string Cp1250ZnakZaZnak(const QString& text) {
+    std::string cp1250;
+    if (Cp1250(text, cp1250))
+        return cp1250;
+    cp1250.clear();
+    std::string znak;
+    for (QChar c : text)
+        cp1250 += Cp1250(QString(c), znak) ? znak : std::string("\x7F");
+    return cp1250;
+}
+
 QFont PismoFormulare(int pixely, bool tucne) {
     QFont pismo(QStringLiteral("Liberation Sans"));
     pismo.setStyleHint(QFont::SansSerif);

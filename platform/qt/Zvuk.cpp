@@ -3,50 +3,52 @@
 #include "platform/qt/Text.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 
-#include <map>
 #include <utility>
 
 namespace {
 
-// Keyed by the absolute path: a lesson opened from another folder moves the
-// current directory, and "../Type.wav" then means another file.
-// A missing file is remembered as null. The effects belong to the application.
-std::map<QString, QSoundEffect*>& Zvuky() {
-    static std::map<QString, QSoundEffect*> zvuky;
-    return zvuky;
-}
+// The sounds themselves are a module (platform/qt/zvuky), loaded on first use:
+// the multimedia libraries and the sound server then cost the start nothing.
+// Where it cannot be loaded, every sound is the desktop's default one.
+struct CModulZvuku {
+    void (*Priprav)(const QString& jmeno) = nullptr;
+    void (*Prehraj)(const QString& jmeno) = nullptr;
+    void (*Ukonci)() = nullptr;
+};
 
-QSoundEffect* Zvuk(const char* jmeno) {
-    QString cesta = QDir::current().absoluteFilePath(Text(jmeno));
-    auto& zvuky = Zvuky();
-    auto it = zvuky.find(cesta);
-    if (it == zvuky.end()) {
-        QSoundEffect* zvuk = nullptr;
-        if (QFileInfo(cesta).isFile()) {
-            zvuk = new QSoundEffect(qApp);
-            zvuk->setSource(QUrl::fromLocalFile(cesta));
+const CModulZvuku& Modul() {
+    static const CModulZvuku modul = [] {
+        CModulZvuku m;
+        const QString adresar = QCoreApplication::applicationDirPath();
+        for (const QString& cesta :
+             {adresar + QStringLiteral("/libklavko_zvuky.so"),
+              adresar + QStringLiteral("/../lib/klavko/libklavko_zvuky.so")}) {
+            QLibrary knihovna(cesta);
+            if (!knihovna.load())
+                continue;
+            m.Priprav =
+                reinterpret_cast<decltype(m.Priprav)>(knihovna.resolve("KlavkoPripravZvuk"));
+            m.Prehraj =
+                reinterpret_cast<decltype(m.Prehraj)>(knihovna.resolve("KlavkoPrehrajZvuk"));
+            m.Ukonci = reinterpret_cast<decltype(m.Ukonci)>(knihovna.resolve("KlavkoUkonciZvuky"));
+            if (m.Priprav && m.Prehraj && m.Ukonci)
+                break;
+            m = {};
         }
-        it = zvuky.emplace(cesta, zvuk).first;
-    }
-    return it->second;
+        if (m.Ukonci)
+            qAddPostRoutine(m.Ukonci); // the sounds end before the application does
+        return m;
+    }();
+    return modul;
 }
 
 void PrehrajQt(const std::string& jmeno) {
-    QSoundEffect* zvuk = Zvuk(jmeno.c_str());
-    for (auto& [cesta, jiny] : Zvuky())
-        if (jiny && jiny != zvuk && jiny->isPlaying())
-            jiny->stop();
-    if (!zvuk || zvuk->status() == QSoundEffect::Error) {
+    if (Modul().Prehraj)
+        Modul().Prehraj(Text(jmeno));
+    else
         QApplication::beep();
-        return;
-    }
-    zvuk->stop();
-    zvuk->play();
 }
 
 ObsluhaZvuku& Obsluha() {
@@ -61,7 +63,8 @@ void PrehrajZvuk(const char* jmeno) {
 }
 
 void PripravZvuk(const char* jmeno) {
-    Zvuk(jmeno);
+    if (Modul().Priprav)
+        Modul().Priprav(Text(jmeno));
 }
 
 ObsluhaZvuku NastavObsluhuZvuku(ObsluhaZvuku obsluha) {

@@ -41,6 +41,22 @@ TEST(Kodovani, UndefinedBytesBecomeOneReplacementCharacterEach) {
     EXPECT_EQ(Cp1250NaUtf8SNahradou(std::string("a\0b", 3)), std::string("a\0b", 3));
 }
 
+// Texts longer than the converter's working buffer, and a failure far into one.
+TEST(Kodovani, LongTextsConvertWhole) {
+    std::string cp1250, utf8, zpet;
+    for (int i = 0; i < 5000; ++i)
+        cp1250 += "č\r\n"[i % 3];
+    cp1250 += "konec";
+    ASSERT_TRUE(Cp1250NaUtf8(cp1250, utf8));
+    EXPECT_GT(utf8.size(), 6000u);
+    ASSERT_TRUE(Utf8NaCp1250(utf8, zpet));
+    EXPECT_EQ(zpet, cp1250);
+    EXPECT_FALSE(Utf8NaCp1250(std::string(9000, 'a') + "\xE2\x98\x83", zpet));
+    EXPECT_FALSE(Utf8NaCp1250(std::string(9000, 'a') + "\xC3", zpet));
+    ASSERT_TRUE(Utf8NaCp1250("", zpet));
+    EXPECT_EQ(zpet, "");
+}
+
 TEST_F(Platforma, FilesWithCzechNamesAreFoundByTheirWindows1250Names) {
     ASSERT_TRUE(UlozAtomicky("../Žofie.usr", "obsah"));
     EXPECT_TRUE(std::filesystem::exists(koren / "\xC5\xBD"

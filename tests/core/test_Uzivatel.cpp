@@ -3,6 +3,7 @@
 #include "fixtures/PlnyDisk.h"
 #include "profile/Uzivatel.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -192,6 +193,49 @@ TEST_F(UzivatelTest, CheckOfTheLastTypedCharacter) {
                       k.kod == ZnakSpatne || k.kod == ZnakSpravne || k.kod == ZnakZadny);
         }
         EXPECT_EQ(u.ChybyZnaku[p.znak], p.chybyZnaku);
+    }
+}
+
+// The check on texts without carriage returns gives what the check of the whole
+// typed text gives: the same code, counters and run state after every key.
+TEST_F(UzivatelTest, CheckOnTextsWithoutCarriageReturnsAgrees) {
+    struct Pripad {
+        const char* zadani;
+        int limit;
+        std::vector<const char*> napsano;
+    } pripady[] = {
+        {"ab", 100, {"a", "ax", "ab"}},
+        {"abcdefghijklmnopqrst", 5, {"x", "xb", "xbx"}},
+        {"a\r\nb\r\nc", 40, {"a", "a\r\n", "ax", "a\r\nb", "a\r\nb\r\nx"}},
+        {"a\rb", 100, {"a", "ab", "a\r", "a\rx"}}, // a carriage return alone
+        {"ťó\xA0Ž", 100, {"ť", "ťo", "ťó\xA0", "ťó Ž", "ťó\xA0Ž"}},
+        {"ab", 0, {"", "abc", "x"}},
+        {"", 100, {"a", ""}},
+        {"\r\n\r", 100, {"\n", "x"}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.zadani);
+        Zapis("lekce1.les", SouborLekce("", p.zadani, -10, p.limit));
+        CUzivatel cely, bezCR;
+        for (CUzivatel* u : {&cely, &bezCR}) {
+            ASSERT_TRUE(u->Lekce->NactiLekci("lekce1.les"));
+            u->Lekce->Probiha = true;
+        }
+        std::string zadani(std::strlen(p.zadani) + 1, '\0');
+        OdstranCR(zadani.data(), p.zadani);
+        zadani.resize(std::strlen(zadani.c_str()));
+        for (const char* napsano : p.napsano) {
+            SCOPED_TRACE(napsano);
+            std::string t(std::strlen(napsano) + 1, '\0');
+            OdstranCR(t.data(), napsano);
+            t.resize(std::strlen(t.c_str()));
+            EXPECT_EQ(bezCR.KontrolaPoslednihoZnaku(zadani, t), cely.KontrolaZnaku(napsano));
+            EXPECT_EQ(bezCR.PocetChyb, cely.PocetChyb);
+            EXPECT_EQ(bezCR.AktualniChybovost, cely.AktualniChybovost);
+            EXPECT_EQ(bezCR.Lekce->Probiha, cely.Lekce->Probiha);
+            EXPECT_TRUE(std::equal(std::begin(bezCR.ChybyZnaku), std::end(bezCR.ChybyZnaku),
+                                   std::begin(cely.ChybyZnaku)));
+        }
     }
 }
 

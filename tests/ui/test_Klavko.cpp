@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -516,4 +517,26 @@ TEST_F(HlavniOknoTest, BothBoxesBreakTheirLinesAtTheSameWords) {
         EXPECT_EQ(ZacatkyRadku(okno->NapsanoEdit), radky);
         okno.reset();
     }
+}
+
+// Every typed character ends with the colour its check gave it, whether the key
+// brought it or an input method committed it (which gives no key to look at first).
+TEST_F(HlavniOknoTest, EachCharacterKeepsTheColourOfItsCheck) {
+    Zapis("lekce1.les", SouborLekce("", "abcdef", -10, 100));
+    Otevri(Profil("lekce1.les", 0));
+    Start();
+    auto vlozeni = [&](const QString& text) {
+        QInputMethodEvent udalost(QString(), {});
+        udalost.setCommitString(text);
+        QCoreApplication::sendEvent(okno->NapsanoEdit, &udalost);
+    };
+    Napis(okno->NapsanoEdit, "xb");
+    vlozeni(QStringLiteral("x"));
+    vlozeni(QStringLiteral("d"));
+    Napis(okno->NapsanoEdit, "x");
+    const QColor cerna = okno->NapsanoEdit->palette().color(QPalette::Active, QPalette::Text);
+    EXPECT_EQ(okno->NapsanoEdit->toPlainText(), QStringLiteral("xbxdx"));
+    EXPECT_EQ(Barvy(okno->NapsanoEdit),
+              (std::vector<QColor>{kCervena, cerna, kCervena, cerna, kCervena}));
+    EXPECT_EQ(okno->Uzivatel->PocetChyb, 3);
 }

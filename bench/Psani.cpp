@@ -1,0 +1,314 @@
+// The cost of one keystroke: the real main window against a plain window of two
+// text boxes holding the same texts and receiving the same key. Each key is its
+// whole handling and repaint; the two windows take turns key by key.
+#include "app/Klavko_unit1.h"
+#include "app/Ovladace.h"
+#include "bench/Merici.h"
+#include "platform/Zprava.h"
+#include "platform/qt/Aplikace.h"
+#include "platform/qt/Text.h"
+#include "profile/Profil_unit2.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Opakovani = 200; // keys per case and window
+
+void Zapis(const fs::path& cesta, const std::string& obsah) {
+    std::ofstream(cesta, std::ios::binary | std::ios::trunc) << obsah;
+}
+
+// A Czech text of the given length (Windows-1250), broken into lines of about
+// 60 characters with CR LF, or one paragraph.
+std::string Zadani(size_t delka, bool radky) {
+    const char* slova[] = {"žluťoučký", "kůň", "úpěl", "ďábelské", "ódy", "příliš", "hřebec",
+                           "ťukal",     "do",  "skla", "Kája",     "má",  "čtyři",  "lístky"};
+    std::string text;
+    size_t i = 0, radek = 0;
+    while (text.size() < delka) {
+        const std::string slovo = slova[(i * 7 + i / 3) % std::size(slova)];
+        ++i;
+        if (radky && radek > 60) {
+            text += "\r\n";
+            radek = 0;
+        } else if (!text.empty()) {
+            text += ' ';
+            ++radek;
+        }
+        text += slovo;
+        radek += slovo.size();
+    }
+    text.resize(delka);
+    return text;
+}
+
+std::string BezCR(const std::string& text) {
+    std::string s;
+    for (char c : text)
+        if (c != '\r')
+            s += c;
+    return s;
+}
+
+// The typed text that puts the next key on a letter near the given place.
+size_t PoziceNaPismenu(const std::string& zadani, size_t pozice) {
+    while (pozice > 0 && (zadani[pozice] == ' ' || zadani[pozice] == '\n'))
+        --pozice;
+    return pozice;
+}
+
+// A text of the course with its CR LF line breaks, for a box.
+QString Prefix(const std::string& zadaniSCR, size_t znaku) {
+    size_t i = 0, n = 0;
+    for (; i < zadaniSCR.size() && n < znaku; ++i)
+        n += zadaniSCR[i] != '\r';
+    return Text(zadaniSCR.substr(0, i));
+}
+
+using Hodiny = std::chrono::steady_clock;
+
+double CasVlakna() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// One key pressed and released in the box, and everything it makes the window do:
+// the time it takes, and the processor time of this thread in it (microseconds).
+struct Cas {
+    double skutecny, vlakna;
+};
+Cas Stisk2(QWidget* box, QChar znak) {
+    const auto t0 = Hodiny::now();
+    const double v0 = CasVlakna();
+    QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(znak));
+    QKeyEvent pusteni(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(znak));
+    QCoreApplication::sendEvent(box, &stisk);
+    QCoreApplication::sendEvent(box, &pusteni);
+    QCoreApplication::processEvents();
+    return {std::chrono::duration<double, std::micro>(Hodiny::now() - t0).count(),
+            CasVlakna() - v0};
+}
+
+double Stisk(QWidget* box, QChar znak) {
+    return Stisk2(box, znak).skutecny;
+}
+
+// Takes the key back (outside the measured time), so every key lands at the same place.
+void Vrat(QTextEdit* box) {
+    QTextCursor kurzor = box->textCursor();
+    kurzor.movePosition(QTextCursor::End);
+    kurzor.deletePreviousChar();
+    box->setTextCursor(kurzor);
+    QCoreApplication::processEvents();
+}
+
+// A plain window of two text boxes, as the main window's boxes are set up.
+struct Vzor {
+    QWidget okno;
+    QTextEdit* zadani;
+    QTextEdit* napsano;
+
+    explicit Vzor(const QString& text) {
+        auto* rozlozeni = new QVBoxLayout(&okno);
+        zadani = new QTextEdit(&okno);
+        napsano = new QTextEdit(&okno);
+        for (QTextEdit* box : {zadani, napsano}) {
+            box->setFixedSize(529, 65);
+            box->setFont(PismoTextu(15));
+            box->setAcceptRichText(false);
+            rozlozeni->addWidget(box);
+        }
+        zadani->setReadOnly(true);
+        zadani->setPlainText(text);
+        napsano->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        okno.show();
+    }
+};
+
+struct Kurz {
+    fs::path koren;
+    Kurz() {
+        std::string sablona = (fs::temp_directory_path() / "klavko-bench-XXXXXX").string();
+        if (!mkdtemp(sablona.data()))
+            std::abort();
+        koren = sablona;
+        fs::create_directory(koren / "les");
+        for (const char* soubor : {"layout.key", "Type.wav", "Mistake.wav"})
+            fs::copy_file(fs::path(KLAVKO_DATA) / soubor, koren / soubor);
+    }
+    ~Kurz() {
+        std::error_code chyba;
+        fs::current_path(koren.parent_path(), chyba);
+        fs::remove_all(koren, chyba);
+    }
+
+    // The main window on a lesson with this assignment, the exercise started.
+    std::unique_ptr<TKlavkoForm> Okno(const std::string& zadani, int zvuky) {
+        Zapis(koren / "les/lekce0.les",
+              "[INSTRUKCE]Test[ZADANI]" + zadani + "[CAS]-10[CHYBOVOST]100[KONEC]");
+        std::string profil;
+        for (int i = 0; i < 256; ++i)
+            profil += "0\r\n";
+        Zapis(koren / "Jana.usr", profil + std::to_string(zvuky) + "\r\n-15\r\nlekce0.les\r\n");
+        fs::current_path(koren);
+        auto okno = std::make_unique<TKlavkoForm>();
+        okno->show();
+        okno->Start->click();
+        QCoreApplication::processEvents();
+        return okno;
+    }
+};
+
+struct Pripad {
+    size_t delka;
+    bool radky, naKonci, spravne;
+    std::string Popis() const {
+        return std::to_string(delka) + (radky ? " lines" : " paragraph") +
+               (naKonci ? ", end" : ", start") + (spravne ? ", right key" : ", wrong key");
+    }
+};
+
+// Both windows typed up to the place; then keys taken in turns.
+void Mer(TKlavkoForm& okno, Vzor& vzor, const std::string& zadani, const Pripad& p,
+         std::vector<double>& nase, std::vector<double>& ref) {
+    const std::string z = BezCR(zadani);
+    const size_t n = PoziceNaPismenu(z, p.naKonci ? z.size() - 2 : 1);
+    const QString prefix = Prefix(zadani, n);
+    okno.NapsanoEdit->setPlainText(prefix);
+    vzor.napsano->setPlainText(prefix);
+    for (QTextEdit* box : {static_cast<QTextEdit*>(okno.NapsanoEdit), vzor.napsano}) {
+        box->moveCursor(QTextCursor::End);
+        box->setFocus();
+    }
+    QCoreApplication::processEvents();
+    const QChar spravny = Text(std::string(1, z[n]))[0];
+    const QChar znak = p.spravne ? spravny : (spravny == QLatin1Char('q') ? u'w' : u'q');
+    for (int i = 0; i < Opakovani; ++i) {
+        for (int strana = 0; strana < 2; ++strana) {
+            if ((strana + i) % 2 == 0) {
+                nase.push_back(Stisk(okno.NapsanoEdit, znak));
+                Vrat(okno.NapsanoEdit);
+                okno.Uzivatel->PocetChyb = 0; // so that errors never reach the limit
+            } else {
+                ref.push_back(Stisk(vzor.napsano, znak));
+                Vrat(vzor.napsano);
+            }
+        }
+    }
+}
+
+std::vector<double> Rozdily(const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> r;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        r.push_back(a[i] - b[i]);
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TAplikace aplikace(argc, argv);
+    if (argc > 1)
+        Opakovani = std::atoi(argv[1]);
+    // Only the cases whose description holds this text (for a closer look).
+    const std::string vyber = argc > 2 ? argv[2] : "";
+    NastavObsluhuZprav([](const char*, const char*, Ikona) {});
+    // The profile choice at start-up: the one profile there is.
+    QTimer volba;
+    QObject::connect(&volba, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<TUzivatelForm*>(QApplication::activeModalWidget())) {
+            d->SeznamUzivatelu->setCurrentRow(0);
+            d->Vybrat->click();
+        }
+    });
+    volba.start(1);
+
+    Kurz kurz;
+    bool vse = true;
+    std::printf("Keystroke: the main window against two plain text boxes, offscreen, %d keys "
+                "per case and window, in turns (microseconds)\n",
+                Opakovani);
+    Hlavicka("Keystroke, sounds off", "lesson, place, key", "Klavko", "boxes");
+    // The program's own cost per key (Klavko minus boxes): at the start, at the end.
+    std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> vlastni;
+    for (size_t delka : {size_t(1000), size_t(100000)})
+        for (bool radky : {true, false}) {
+            if (!vyber.empty() && Pripad{delka, radky, false, true}.Popis().find(vyber) != 0)
+                continue;
+            const std::string zadani = Zadani(delka, radky);
+            auto okno = kurz.Okno(zadani, 0);
+            Vzor vzor(Text(zadani));
+            for (bool naKonci : {false, true})
+                for (bool spravne : {true, false}) {
+                    const Pripad p{delka, radky, naKonci, spravne};
+                    std::vector<double> nase, ref;
+                    Mer(*okno, vzor, zadani, p, nase, ref);
+                    const double cil = delka == 1000 ? 1.3 : radky ? 1.5 : 0;
+                    vse &= Radek(p.Popis(), nase, ref, cil);
+                    auto& v = vlastni[std::to_string(delka) + (radky ? " lines" : " paragraph") +
+                                      (spravne ? ", right key" : ", wrong key")];
+                    (naKonci ? v.second : v.first) = Rozdily(nase, ref);
+                }
+        }
+
+    Hlavicka("The program's own cost (Klavko minus boxes, key by key): end against start",
+             "lesson, key", "end", "start");
+    for (const auto& [co, v] : vlastni) {
+        const bool cil = co.rfind("100000 lines", 0) == 0;
+        vse &= Radek(co, v.second, v.first, cil ? 1.2 : 0);
+    }
+
+    // Sounds on a real audio path (the bench script starts a null sink): the same
+    // window with sounds on and off, key by key. The sound plays in a thread of its
+    // own, so the keystroke's cost is the window thread's processor time; the
+    // elapsed time also holds whatever that thread and the sound server take from
+    // it on a busy machine, with the keys only a fraction of a millisecond apart.
+    Hlavicka("Keystroke, sounds on against off", "lesson, key", "on", "off");
+    {
+        const std::string zadani = Zadani(1000, true);
+        auto okno = kurz.Okno(zadani, 1);
+        const std::string z = BezCR(zadani);
+        const size_t n = PoziceNaPismenu(z, 500);
+        okno->NapsanoEdit->setPlainText(Prefix(zadani, n));
+        okno->NapsanoEdit->moveCursor(QTextCursor::End);
+        const QChar spravny = Text(std::string(1, z[n]))[0];
+        for (bool spravne : {true, false}) {
+            const QChar znak = spravne ? spravny : u'q';
+            std::vector<double> zap, vyp, zapVlakna, vypVlakna;
+            for (int i = 0; i < Opakovani; ++i)
+                for (int strana = 0; strana < 2; ++strana) {
+                    const bool zvuk = (strana + i) % 2 == 0;
+                    okno->Uzivatel->Zvuky = zvuk;
+                    const Cas cas = Stisk2(okno->NapsanoEdit, znak);
+                    (zvuk ? zap : vyp).push_back(cas.skutecny);
+                    (zvuk ? zapVlakna : vypVlakna).push_back(cas.vlakna);
+                    okno->Uzivatel->Zvuky = 0; // taking the key back makes no sound
+                    Vrat(okno->NapsanoEdit);
+                    okno->Uzivatel->PocetChyb = 0;
+                }
+            const std::string klavesa = spravne ? "right key" : "wrong key";
+            vse &= Radek("1000 lines, " + klavesa + ", window thread", zapVlakna, vypVlakna, 1.1);
+            Radek("1000 lines, " + klavesa + ", elapsed", zap, vyp, 0);
+        }
+    }
+    std::printf("\n%s\n", vse ? "All keystroke targets met." : "Some keystroke targets MISSED.");
+    return vse ? 0 : 1;
+}
