@@ -342,10 +342,8 @@ void TKlavkoForm::NapsanoEditChange() {
             UchovejRozvrzeni(b);
     UchovejRozvrzeni(NapsanoEdit->textCursor().block());
 
-    QTextCursor kurzor = ZadaniEdit->textCursor();
-    kurzor.setPosition(std::min(NapsanoEdit->textCursor().position(),
-                                ZadaniEdit->document()->characterCount() - 1));
-    ZadaniEdit->setTextCursor(kurzor);
+    ZadaniEdit->PolozSkrytyKurzor(std::min(NapsanoEdit->textCursor().position(),
+                                           ZadaniEdit->document()->characterCount() - 1));
     ZvyrazniKlavesy();
 
     CLekce& lekce = *Uzivatel->Lekce;

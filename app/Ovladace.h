@@ -11,6 +11,10 @@ class TRichEdit : public QTextEdit {
 public:
     explicit TRichEdit(QWidget* rodic);
 
+    // Moves the caret of a box that never shows it (read-only, no focus): the box
+    // scrolls to it as usual, but repaints nothing for it.
+    void PolozSkrytyKurzor(int pozice);
+
 protected:
     bool canInsertFromMimeData(const QMimeData*) const override { return false; }
     void insertFromMimeData(const QMimeData*) override {}

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 
@@ -539,4 +540,23 @@ TEST_F(HlavniOknoTest, EachCharacterKeepsTheColourOfItsCheck) {
     EXPECT_EQ(Barvy(okno->NapsanoEdit),
               (std::vector<QColor>{kCervena, cerna, kCervena, cerna, kCervena}));
     EXPECT_EQ(okno->Uzivatel->PocetChyb, 3);
+}
+
+// The assignment box's caret follows the typing, and the box scrolls with it.
+TEST_F(HlavniOknoTest, TheAssignmentFollowsTheTyping) {
+    std::string zadani;
+    for (int i = 0; i < 12; ++i)
+        zadani += "radek\r\n";
+    Zapis("lekce1.les", SouborLekce("", zadani + "konec", -10, 100));
+    Otevri(Profil("lekce1.les", 0));
+    Start();
+    EXPECT_EQ(okno->ZadaniEdit->verticalScrollBar()->value(), 0);
+    QString napsano;
+    for (int i = 0; i < 10; ++i)
+        napsano += QStringLiteral("radek\n");
+    Napis(okno->NapsanoEdit, napsano + QStringLiteral("k"));
+    EXPECT_EQ(okno->ZadaniEdit->textCursor().position(), 61);
+    EXPECT_GT(okno->ZadaniEdit->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(okno->ZadaniEdit->viewport()->rect().contains(okno->ZadaniEdit->cursorRect()));
+    EXPECT_EQ(okno->Uzivatel->PocetChyb, 1); // "r" was expected
 }
