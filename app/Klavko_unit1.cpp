@@ -2,8 +2,8 @@
 
 #include "app/Napoveda.h"
 #include "app/Ovladace.h"
-#include "app/aboutbox_unit6.h"
 #include "app/TextBezCR.h"
+#include "app/aboutbox_unit6.h"
 #include "lesson/Hodnoceni.h"
 #include "platform/Soubory.h"
 #include "platform/Zprava.h"
@@ -94,9 +94,6 @@ TKlavkoForm::TKlavkoForm(QWidget* vlastnik) : QMainWindow(vlastnik, OknoPevneVel
     OdstranStareDocasne("..");
     NapsanyText = new CTextBezCR(NapsanoEdit->document());
     TextZadani = new CTextBezCR(ZadaniEdit->document());
-    // The picture covers its whole place: a moving key marker repaints only the
-    // picture under it, not the group box with its caption.
-    Image1->setAttribute(Qt::WA_OpaquePaintEvent);
     // The assignment box never shows its caret; with no width, moving it along
     // with the typing repaints the least of that box.
     ZadaniEdit->setCursorWidth(0);
@@ -155,11 +152,12 @@ void TKlavkoForm::VytvorKomponenty() {
     ZalamujStejne();
 
     GroupBox1 = Skupina(plocha, "Klávesnice", 0, 232, 545, 289);
-    Image1 = Polozka<QLabel>(GroupBox1, 8, 16, 529, 265);
+    auto* obrazek = Polozka<TZnacky>(GroupBox1, 8, 16, 529, 265);
+    Image1 = obrazek;
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Shape1 = Polozka<TShape>(GroupBox1, 9, 16, 1, 1);
-    Shape2 = Polozka<TShape>(GroupBox1, 24, 16, 1, 1);
-    Shape3 = Polozka<TShape>(GroupBox1, 49, 16, 1, 1);
+    Shape1 = obrazek->Pridej(QRect(9, 16, 1, 1));
+    Shape2 = obrazek->Pridej(QRect(24, 16, 1, 1));
+    Shape3 = obrazek->Pridej(QRect(49, 16, 1, 1));
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);

@@ -76,7 +76,7 @@ public:
     QMenu* Zobrazit1;
     QAction* Instrukce1;
     QAction* Statistiky2;
-    QLabel* Image1;
+    QLabel* Image1; // paints the three markers over the picture
     TShape* Shape1;
     QAction* Zvuky1;
     QMenu* Pomoc1;

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 TRichEdit::TRichEdit(QWidget* rodic) : QTextEdit(rodic) {
     setAcceptRichText(false);
     setUndoRedoEnabled(false);
@@ -26,12 +28,46 @@ void TRichEdit::PolozSkrytyKurzor(int pozice) {
     ensureCursorVisible();
 }
 
-TShape::TShape(QWidget* rodic) : QWidget(rodic) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+TShape::TShape(TZnacky* vrstva, const QRect& obdelnik) : Vrstva(vrstva), Obdelnik(obdelnik) {}
+
+void TShape::setGeometry(int x, int y, int sirka, int vyska) {
+    const QRect novy(x, y, std::clamp(sirka, 0, QWIDGETSIZE_MAX),
+                     std::clamp(vyska, 0, QWIDGETSIZE_MAX));
+    if (novy == Obdelnik)
+        return;
+    Vrstva->Prekresli(Obdelnik);
+    Obdelnik = novy;
+    Vrstva->Prekresli(Obdelnik);
 }
 
-void TShape::paintEvent(QPaintEvent*) {
+void TShape::resize(int sirka, int vyska) {
+    setGeometry(Obdelnik.x(), Obdelnik.y(), sirka, vyska);
+}
+
+TZnacky::TZnacky(QWidget* rodic) : QLabel(rodic) {
+    // The picture covers its whole place: nothing beneath it is painted for it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+TZnacky::~TZnacky() = default;
+
+TShape* TZnacky::Pridej(const QRect& obdelnik) {
+    Znacky.push_back(std::make_unique<TShape>(this, obdelnik));
+    Prekresli(obdelnik);
+    return Znacky.back().get();
+}
+
+void TZnacky::Prekresli(const QRect& obdelnik) {
+    if (!obdelnik.isEmpty())
+        update(obdelnik.translated(-pos()));
+}
+
+void TZnacky::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    if (!pixmap().isNull())
+        p.drawPixmap(0, 0, pixmap());
     p.setCompositionMode(QPainter::RasterOp_NotDestination);
-    p.fillRect(rect(), Qt::black);
+    for (const auto& znacka : Znacky)
+        if (!znacka->geometry().isEmpty())
+            p.fillRect(znacka->geometry().translated(-pos()), Qt::black);
 }

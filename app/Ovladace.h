@@ -1,8 +1,12 @@
 // Small controls of the program's windows.
 #pragma once
 
+#include <QLabel>
 #include <QTextEdit>
 #include <QWidget>
+
+#include <memory>
+#include <vector>
 
 // A text box whose text changes only by typing: no pasting (shortcut, middle
 // button or menu), no dropping, no undo or redo, no context menu.
@@ -20,12 +24,43 @@ protected:
     void insertFromMimeData(const QMimeData*) override {}
 };
 
+class TZnacky;
+
 // A key marker: a rectangle that shows the picture under it in inverted colours.
-class TShape : public QWidget {
+// The picture under it paints it; moving it repaints only its old and new place.
+class TShape {
+public:
+    TShape(TZnacky* vrstva, const QRect& obdelnik);
+    TShape(const TShape&) = delete;
+    TShape& operator=(const TShape&) = delete;
+
+    QRect geometry() const { return Obdelnik; }
+    QSize size() const { return Obdelnik.size(); }
+    // As a widget takes them: a size below zero is no size.
+    void setGeometry(int x, int y, int sirka, int vyska);
+    void resize(int sirka, int vyska);
+
+private:
+    TZnacky* Vrstva;
+    QRect Obdelnik;
+};
+
+// The keyboard picture with its key markers, painted in one go: moving a marker
+// repaints only its old and new place. The markers' rectangles are in the
+// coordinates of the picture's parent and are painted in the order they were
+// made, so where two overlap the picture shows through again.
+class TZnacky : public QLabel {
     Q_OBJECT
 public:
-    explicit TShape(QWidget* rodic);
+    explicit TZnacky(QWidget* rodic);
+    ~TZnacky() override;
+
+    TShape* Pridej(const QRect& obdelnik);
+    void Prekresli(const QRect& obdelnik); // a marker's place, in the parent's coordinates
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* udalost) override;
+
+private:
+    std::vector<std::unique_ptr<TShape>> Znacky;
 };
