@@ -2,6 +2,8 @@
 
 #include "platform/Kodovani.h"
 
+#include <array>
+
 QString Text(const char* cp1250) {
     return Text(std::string(cp1250 ? cp1250 : ""));
 }
@@ -18,13 +20,24 @@ bool Cp1250(const QString& text, std::string& cp1250) {
 }
 
 std::string Cp1250ZnakZaZnak(const QString& text) {
+    // Each character's byte, asked of iconv once: a keystroke's character is then
+    // found without a conversion. Only the window thread converts texts.
+    static std::array<short, 0x10000> bajty = [] {
+        std::array<short, 0x10000> b;
+        b.fill(-1);
+        return b;
+    }();
     std::string cp1250;
-    if (Cp1250(text, cp1250))
-        return cp1250;
-    cp1250.clear();
+    cp1250.reserve(static_cast<size_t>(text.size()));
     std::string znak;
-    for (QChar c : text)
-        cp1250 += Cp1250(QString(c), znak) ? znak : std::string("\x7F");
+    for (QChar c : text) {
+        short& bajt = bajty[c.unicode()];
+        if (bajt < 0)
+            bajt = Cp1250(QString(c), znak) && znak.size() == 1
+                       ? static_cast<short>(static_cast<unsigned char>(znak[0]))
+                       : short{0x7F};
+        cp1250 += static_cast<char>(bajt);
+    }
     return cp1250;
 }
 
