@@ -265,8 +265,7 @@ void TKlavkoForm::ZobrazLekci() {
         std::snprintf(popis, sizeof popis, "0%% chyb");
     else
         std::snprintf(popis, sizeof popis, "0%% chyb z max. %d%% procent chyb", lekce.Chybovost);
-    ChybovostLabel->setText(Text(popis));
-    ChybovostLabel->adjustSize();
+    UkazChybovost(popis);
     ZbyvajiciCas->setText(
         lekce.Cas == -10 ? QString() : QString::number(lekce.Cas) + QStringLiteral(" sekund"));
     ZbyvajiciCas->adjustSize();
@@ -359,9 +358,7 @@ void TKlavkoForm::ReagujNaZnak(int kod) {
     if (kod == ZnakSpatne || kod == ZnakLimitChyb) {
         // At the error limit the label shows the exceeded percentage with its maximum.
         const bool sLimitem = kod == ZnakLimitChyb || lekce.Chybovost < 100;
-        ChybovostLabel->setText(
-            Text(PopisChybovosti(Uzivatel->AktualniChybovost, lekce.Chybovost, sLimitem)));
-        ChybovostLabel->adjustSize();
+        UkazChybovost(PopisChybovosti(Uzivatel->AktualniChybovost, lekce.Chybovost, sLimitem));
     }
     if (kod == ZnakSpatne || kod == ZnakSpravne) {
         if (Uzivatel->Zvuky)
@@ -372,6 +369,15 @@ void TKlavkoForm::ReagujNaZnak(int kod) {
     UkonciCviceni();
     Start->setText(QStringLiteral("Start"));
     Start->setFocus();
+}
+
+// The label takes a new text, and its size, only when the text differs.
+void TKlavkoForm::UkazChybovost(const std::string& popis) {
+    if (popis == PopisChybovostiLabelu)
+        return;
+    PopisChybovostiLabelu = popis;
+    ChybovostLabel->setText(Text(popis));
+    ChybovostLabel->adjustSize();
 }
 
 void TKlavkoForm::UkonciCviceni() {

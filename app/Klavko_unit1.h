@@ -110,6 +110,8 @@ private:
     void ReagujNaZnak(int kod);
     // The end of an exercise: save, evaluation, counters to zero, refresh.
     void UkonciCviceni();
+    void UkazChybovost(const std::string& popis);
+    std::string PopisChybovostiLabelu; // the error label's text as last set
     void PolozZnacku(TShape* znacka, int kod);
     QFileDialog& DialogLekce();
     void PredbarviZnak(const QString& text);

@@ -10,6 +10,9 @@ TRichEdit::TRichEdit(QWidget* rodic) : QTextEdit(rodic) {
     setAcceptDrops(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     setTabChangesFocus(true);
+    for (QObject* dite : children())
+        if (dite->inherits("QWidgetTextControl"))
+            Ovladani = dite;
 }
 
 void TRichEdit::PolozSkrytyKurzor(int pozice) {
@@ -17,14 +20,10 @@ void TRichEdit::PolozSkrytyKurzor(int pozice) {
     kurzor.setPosition(pozice);
     // The box's text control asks for the repaint of the old and the new caret
     // place; with its signals held back, only the scrolling below remains.
-    QObject* ovladani = nullptr;
-    for (QObject* dite : children())
-        if (dite->inherits("QWidgetTextControl"))
-            ovladani = dite;
-    const bool drzeno = ovladani && ovladani->blockSignals(true);
+    const bool drzeno = Ovladani && Ovladani->blockSignals(true);
     setTextCursor(kurzor);
-    if (ovladani)
-        ovladani->blockSignals(drzeno);
+    if (Ovladani)
+        Ovladani->blockSignals(drzeno);
     ensureCursorVisible();
 }
 

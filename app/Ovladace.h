@@ -22,6 +22,9 @@ public:
 protected:
     bool canInsertFromMimeData(const QMimeData*) const override { return false; }
     void insertFromMimeData(const QMimeData*) override {}
+
+private:
+    QObject* Ovladani = nullptr; // the box's text control, made with the box
 };
 
 class TZnacky;
