@@ -16,6 +16,7 @@
 
 #include <clocale>
 #include <exception>
+#include <initializer_list>
 
 namespace {
 
@@ -69,6 +70,12 @@ private:
     std::function<void()> prace;
 };
 
+QIcon IkonaProgramu(std::initializer_list<int> velikosti) {
+    QIcon ikona;
+    for (int velikost : velikosti)
+        ikona.addFile(QStringLiteral(":/ikona/klavko-%1.png").arg(velikost));
+    return ikona;
+}
 
 } // namespace
 
@@ -83,10 +90,12 @@ TAplikace::TAplikace(int& argc, char** argv) : QApplication(argc, argv) {
         installTranslator(preklad);
     // Every window carries the program's icon.
     Q_INIT_RESOURCE(klavko);
-    QIcon ikona;
-    for (int velikost : {16, 22, 24, 32, 48, 64, 128, 256})
-        ikona.addFile(QStringLiteral(":/ikona/klavko-%1.png").arg(velikost));
-    setWindowIcon(ikona);
+    // The first window goes up with the small sizes; the large ones, whose decoding
+    // and transfer to the X server would delay it, follow once it is drawn.
+    setWindowIcon(IkonaProgramu({16, 22, 24, 32, 48, 64}));
+    PoPrvnimOkne(this, [this] {
+        setWindowIcon(IkonaProgramu({16, 22, 24, 32, 48, 64, 128, 256}));
+    });
     setDesktopFileName(QStringLiteral("cz.klavko.Klavko"));
 }
 
