@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int Opakovani = 200; // keys per case and window
+int Opakovani = 500; // keys per case and window
 
 void Zapis(const fs::path& cesta, const std::string& obsah) {
     std::ofstream(cesta, std::ios::binary | std::ios::trunc) << obsah;
@@ -105,8 +105,11 @@ Cas Stisk2(QWidget* box, QChar znak) {
             CasVlakna() - v0};
 }
 
+// A key's cost: the processor time of the window thread, which handles and paints
+// the key from start to end. On a machine shared with other work, the elapsed time
+// also holds whatever the other processes take from this thread meanwhile.
 double Stisk(QWidget* box, QChar znak) {
-    return Stisk2(box, znak).skutecny;
+    return Stisk2(box, znak).vlakna;
 }
 
 // Takes the key back (outside the measured time), so every key lands at the same place.
@@ -243,9 +246,10 @@ int main(int argc, char** argv) {
 
     Kurz kurz;
     bool vse = true;
-    std::printf("Keystroke: the main window against two plain text boxes, offscreen, %d keys "
-                "per case and window, in turns (microseconds)\n",
-                Opakovani);
+    std::printf(
+        "Keystroke: the main window against two plain text boxes, offscreen, %d keys "
+        "per case and window, in turns (microseconds of the window thread's processor time)\n",
+        Opakovani);
     Hlavicka("Keystroke, sounds off", "lesson, place, key", "Klavko", "boxes");
     // The program's own cost per key (Klavko minus boxes): at the start, at the end.
     std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> vlastni;
