@@ -13,6 +13,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -359,6 +360,41 @@ TEST_F(HlavniOknoTest, KeyMarkersFollowTheNextCharacter) {
         EXPECT_EQ(okno->Shape2->geometry(), k.s2) << k.napsat;
         EXPECT_EQ(okno->Shape3->geometry(), k.s3) << k.napsat;
     }
+}
+
+// A marker shows the picture under it inverted; where two overlap, and where one
+// has moved away from, the picture shows as it is.
+TEST_F(HlavniOknoTest, KeyMarkersInvertThePictureUnderThem) {
+    Zapis("../layout.key", "116 20 30 10 10\r\n61 25 30 10 10\r\n255 100 100 10 10\r\n"
+                           "97 200 100 10 10\r\n");
+    Zapis("lekce1.les", SouborLekce("", "aťa", -10, 100));
+    Otevri(Profil("lekce1.les"));
+    QPixmap obrazek(529, 265);
+    obrazek.fill(QColor(10, 200, 30));
+    okno->Image1->setPixmap(obrazek);
+    Start();
+    const QColor puvodni(10, 200, 30), obracena(245, 55, 225);
+    struct Bod {
+        int x, y;
+        QColor barva;
+    };
+    const auto Over = [&](const char* napsano, std::initializer_list<Bod> body) {
+        const QImage snimek = okno->GroupBox1->grab().toImage();
+        for (const Bod& b : body)
+            EXPECT_EQ(snimek.pixelColor(b.x, b.y), b.barva) << napsano << " " << b.x << "," << b.y;
+    };
+    Napis(okno->NapsanoEdit, "a"); // next ť: t, the accent key beside it, Shift
+    Over("a", {{22, 32, obracena},
+               {27, 32, puvodni},
+               {33, 32, obracena},
+               {102, 102, obracena},
+               {202, 102, puvodni}});
+    Napis(okno->NapsanoEdit, Text("ť")); // next a: its key only
+    Over("ť", {{22, 32, puvodni},
+               {27, 32, puvodni},
+               {33, 32, puvodni},
+               {102, 102, puvodni},
+               {202, 102, obracena}});
 }
 
 TEST_F(HlavniOknoTest, TimerTickDuringTheStartUpMessagesDoesNothing) {
