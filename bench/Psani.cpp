@@ -28,6 +28,7 @@ namespace fs = std::filesystem;
 namespace {
 
 int Opakovani = 500; // keys per case and window
+const int Kola = 10; // rounds, each of the start and the end in turn
 
 void Zapis(const fs::path& cesta, const std::string& obsah) {
     std::ofstream(cesta, std::ios::binary | std::ios::trunc) << obsah;
@@ -188,7 +189,7 @@ struct Pripad {
 };
 
 // Both windows typed up to the place; then keys taken in turns.
-void Mer(TKlavkoForm& okno, Vzor& vzor, const std::string& zadani, const Pripad& p,
+void Mer(TKlavkoForm& okno, Vzor& vzor, const std::string& zadani, const Pripad& p, int klaves,
          std::vector<double>& nase, std::vector<double>& ref) {
     const std::string z = BezCR(zadani);
     const size_t n = PoziceNaPismenu(z, p.naKonci ? z.size() - 2 : 1);
@@ -202,7 +203,7 @@ void Mer(TKlavkoForm& okno, Vzor& vzor, const std::string& zadani, const Pripad&
     QCoreApplication::processEvents();
     const QChar spravny = Text(std::string(1, z[n]))[0];
     const QChar znak = p.spravne ? spravny : (spravny == QLatin1Char('q') ? u'w' : u'q');
-    for (int i = 0; i < Opakovani; ++i) {
+    for (int i = 0; i < klaves; ++i) {
         for (int strana = 0; strana < 2; ++strana) {
             if ((strana + i) % 2 == 0) {
                 nase.push_back(Stisk(okno.NapsanoEdit, znak));
@@ -260,17 +261,23 @@ int main(int argc, char** argv) {
             const std::string zadani = Zadani(delka, radky);
             auto okno = kurz.Okno(zadani, 0);
             Vzor vzor(Text(zadani));
-            for (bool naKonci : {false, true})
-                for (bool spravne : {true, false}) {
-                    const Pripad p{delka, radky, naKonci, spravne};
-                    std::vector<double> nase, ref;
-                    Mer(*okno, vzor, zadani, p, nase, ref);
-                    const double cil = delka == 1000 ? 1.3 : radky ? 1.5 : 0;
-                    vse &= Radek(p.Popis(), nase, ref, cil);
-                    auto& v = vlastni[std::to_string(delka) + (radky ? " lines" : " paragraph") +
-                                      (spravne ? ", right key" : ", wrong key")];
-                    (naKonci ? v.second : v.first) = Rozdily(nase, ref);
-                }
+            // The start and the end in rounds of a few keys each, so that the two
+            // places are measured in the same stretch of time, whatever else the
+            // machine does meanwhile.
+            for (bool spravne : {true, false}) {
+                std::vector<double> nase[2], ref[2]; // at the start, at the end
+                for (int kolo = 0; kolo < Kola; ++kolo)
+                    for (bool naKonci : {false, true})
+                        Mer(*okno, vzor, zadani, Pripad{delka, radky, naKonci, spravne},
+                            Opakovani / Kola, nase[naKonci], ref[naKonci]);
+                const double cil = delka == 1000 ? 1.3 : radky ? 1.5 : 0;
+                for (bool naKonci : {false, true})
+                    vse &= Radek(Pripad{delka, radky, naKonci, spravne}.Popis(), nase[naKonci],
+                                 ref[naKonci], cil);
+                auto& v = vlastni[std::to_string(delka) + (radky ? " lines" : " paragraph") +
+                                  (spravne ? ", right key" : ", wrong key")];
+                v = {Rozdily(nase[0], ref[0]), Rozdily(nase[1], ref[1])};
+            }
         }
 
     Hlavicka("The program's own cost (Klavko minus boxes, key by key): end against start",
