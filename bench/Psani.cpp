@@ -27,8 +27,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int Opakovani = 500; // keys per case and window
-const int Kola = 10; // rounds, each of the start and the end in turn
+int Opakovani = 1000; // keys per case and window
+const int Kola = 10;  // rounds, each of the start and the end in turn
 
 void Zapis(const fs::path& cesta, const std::string& obsah) {
     std::ofstream(cesta, std::ios::binary | std::ios::trunc) << obsah;
