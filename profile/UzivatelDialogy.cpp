@@ -19,6 +19,20 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+// A fresh dialog with no owner, kept in the profile's pointer while it runs
+// modally, centred, and destroyed as soon as it closes.
+template <typename T> void SpustDialog(T*& dialog) {
+    auto okno = std::make_unique<T>(nullptr);
+    dialog = okno.get();
+    Vycentruj(okno.get());
+    okno->exec();
+    dialog = nullptr;
+}
+
+} // namespace
+
 void CUzivatel::NactiProfil() {
     char aktivni[sizeof Jmeno];
     std::memcpy(aktivni, Jmeno, sizeof Jmeno);
@@ -54,36 +68,18 @@ void CUzivatel::NactiProfil() {
 }
 
 bool CUzivatel::ZadejJmeno() {
-    {
-        auto dialog = std::make_unique<TJmenoForm>(nullptr);
-        JmenoDlg = dialog.get();
-        Vycentruj(dialog.get());
-        dialog->exec();
-        JmenoDlg = nullptr;
-    }
+    SpustDialog(JmenoDlg);
     return Jmeno[0] && UlozProfil();
 }
 
 void CUzivatel::ZobrazHodnoceni() {
-    auto dialog = std::make_unique<THodnoceniForm>(nullptr);
-    HodnoceniDlg = dialog.get();
-    Vycentruj(dialog.get());
-    dialog->exec();
-    HodnoceniDlg = nullptr;
+    SpustDialog(HodnoceniDlg);
 }
 
 void CUzivatel::ZobrazStatistiky() {
-    auto dialog = std::make_unique<TStatistikyForm>(nullptr);
-    StatistikyDlg = dialog.get();
-    Vycentruj(dialog.get());
-    dialog->exec();
-    StatistikyDlg = nullptr;
+    SpustDialog(StatistikyDlg);
 }
 
 void CUzivatel::SpustHru() {
-    auto dialog = std::make_unique<THraForm>(nullptr);
-    HraDlg = dialog.get();
-    Vycentruj(dialog.get());
-    dialog->exec();
-    HraDlg = nullptr;
+    SpustDialog(HraDlg);
 }
