@@ -2,6 +2,7 @@
 #include "app/Ovladace.h"
 #include "fixtures/Lekce.h"
 #include "fixtures/OknaKurz.h"
+#include "fixtures/Psani.h"
 #include "lesson/Hodnoceni_unit4.h"
 #include "platform/qt/Text.h"
 #include "profile/Profil_unit2.h"
@@ -29,16 +30,6 @@ std::string Profil(const std::string& lekce, int zvuky = 1, int vyska = -15) {
     for (int i = 0; i < 256; ++i)
         s += "0\r\n";
     return s + std::to_string(zvuky) + "\r\n" + std::to_string(vyska) + "\r\n" + lekce + "\r\n";
-}
-
-// One typed character as the keyboard delivers it; "\n" is Enter.
-void Napis(QWidget* box, const QString& text) {
-    for (QChar c : text) {
-        if (c == QLatin1Char('\n'))
-            QTest::keyClick(box, Qt::Key_Return);
-        else
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
 }
 
 // The colour of each typed character; line breaks are left out.

@@ -6,6 +6,7 @@
 #include "app/aboutbox_unit6.h"
 #include "fixtures/Lekce.h"
 #include "fixtures/OknaKurz.h"
+#include "fixtures/Psani.h"
 #include "lesson/Hodnoceni_unit4.h"
 #include "platform/qt/Plocha.h"
 #include "platform/qt/Text.h"
@@ -56,13 +57,6 @@ Akce Vyber(const char* jmeno) {
             d->Vybrat->click();
         }
     };
-}
-
-// Typed as the keyboard delivers it, one character a key.
-void Napis(QWidget* box, const char* text) {
-    for (; *text; ++text)
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(QLatin1Char(*text)),
-                            Qt::NoModifier);
 }
 
 const char* const kChybaZapisu = "Chyba při zápisu souboru";

@@ -1,5 +1,6 @@
 #include "app/Ovladace.h"
 #include "app/TextBezCR.h"
+#include "fixtures/Psani.h"
 #include "platform/qt/Text.h"
 
 #include <QInputMethodEvent>
@@ -11,15 +12,6 @@
 #include <functional>
 
 namespace {
-
-void Napis(QWidget* box, const QString& text) {
-    for (QChar c : text) {
-        if (c == QLatin1Char('\n'))
-            QTest::keyClick(box, Qt::Key_Return);
-        else
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
 
 void Obarvi(QTextEdit* box, int od, int pocet) {
     QTextCursor kurzor(box->document());
