@@ -89,24 +89,20 @@ void UchovejRozvrzeni(const QTextBlock& blok) {
 TKlavkoForm::TKlavkoForm(QWidget* vlastnik) : QMainWindow(vlastnik, OknoPevneVelikosti) {
     Q_INIT_RESOURCE(klavko); // the keyboard picture lives in the program itself
     KlavkoForm = this;
-    VytvorKomponenty();
     ZmenAdresar("les");
     OdstranStareDocasne("..");
-    NapsanyText = new CTextBezCR(NapsanoEdit->document());
-    TextZadani = new CTextBezCR(ZadaniEdit->document());
-    // The assignment box never shows its caret; with no width, moving it along
-    // with the typing repaints the least of that box.
-    ZadaniEdit->setCursorWidth(0);
     // What the first window (a profile dialog) does not need waits until it is up:
-    // the keyboard picture, the sounds and the sound server. All of it is ready long
-    // before this window shows and its first keystroke.
+    // this window's widgets, the keyboard picture, the sounds and the sound server.
+    // All of it is ready long before this window shows and its first keystroke.
     PoPrvnimOkne(this, [this] {
+        VytvorKomponenty();
         Image1->setPixmap(QPixmap(QStringLiteral(":/klavesnice.jpg")));
         PripravZvuk(kZvukPsani);
         PripravZvuk(kZvukChyby);
     });
     Uzivatel = std::make_unique<CUzivatel>();
     Uzivatel->NactiProfil();
+    VytvorKomponenty(); // if the first window closed before they were made
     if (UkonceniPozadano())
         return; // no user chosen: the program ends without showing the lesson
     ZobrazLekci();
@@ -118,6 +114,8 @@ TKlavkoForm::~TKlavkoForm() {
 }
 
 void TKlavkoForm::VytvorKomponenty() {
+    if (NapsanoEdit)
+        return; // made once
     setWindowTitle(QStringLiteral("Klavko"));
     setFont(PismoFormulare());
     auto* plocha = new QWidget(this);
@@ -165,6 +163,12 @@ void TKlavkoForm::VytvorKomponenty() {
     Timer1->start();
 
     VytvorMenu();
+
+    NapsanyText = new CTextBezCR(NapsanoEdit->document());
+    TextZadani = new CTextBezCR(ZadaniEdit->document());
+    // The assignment box never shows its caret; with no width, moving it along
+    // with the typing repaints the least of that box.
+    ZadaniEdit->setCursorWidth(0);
 }
 
 // Both boxes break their lines at the width the typed box has beside its

@@ -60,37 +60,38 @@ public:
     // The texts of the two boxes as the program reads them: Windows-1250, CR LF.
     std::string TextBoxu(const QTextEdit* box) const;
 
-    QMenuBar* MainMenu1;
-    QGroupBox* GroupBox1;
-    QGroupBox* GroupBox2;
-    QGroupBox* GroupBox3;
-    QMenu* Soubor1;
-    QMenu* Otevt1;
-    QAction* Konec1;
-    QPushButton* Start;
-    TRichEdit* NapsanoEdit;
-    TRichEdit* ZadaniEdit;
+    // Made once the first window is up (see the constructor).
+    QMenuBar* MainMenu1 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QMenu* Soubor1 = nullptr;
+    QMenu* Otevt1 = nullptr;
+    QAction* Konec1 = nullptr;
+    QPushButton* Start = nullptr;
+    TRichEdit* NapsanoEdit = nullptr;
+    TRichEdit* ZadaniEdit = nullptr;
     QFileDialog* LekceOpenDialog1 = nullptr; // made on first use
-    QAction* Uivatelskprofil1;
-    QAction* Lekci1;
-    QMenu* Zobrazit1;
-    QAction* Instrukce1;
-    QAction* Statistiky2;
-    QLabel* Image1; // paints the three markers over the picture
-    TShape* Shape1;
-    QAction* Zvuky1;
-    QMenu* Pomoc1;
-    QAction* OProgramu1;
-    QLabel* ZbyvajiciCas;
-    QLabel* ChybovostLabel;
-    QTimer* Timer1;
-    TShape* Shape2;
-    TShape* Shape3;
-    QAction* Hra1;
-    QAction* Jakpst1;
-    QMenu* Pismo;
-    QAction* Normalni;
-    QAction* Vetsi;
+    QAction* Uivatelskprofil1 = nullptr;
+    QAction* Lekci1 = nullptr;
+    QMenu* Zobrazit1 = nullptr;
+    QAction* Instrukce1 = nullptr;
+    QAction* Statistiky2 = nullptr;
+    QLabel* Image1 = nullptr; // paints the three markers over the picture
+    TShape* Shape1 = nullptr;
+    QAction* Zvuky1 = nullptr;
+    QMenu* Pomoc1 = nullptr;
+    QAction* OProgramu1 = nullptr;
+    QLabel* ZbyvajiciCas = nullptr;
+    QLabel* ChybovostLabel = nullptr;
+    QTimer* Timer1 = nullptr;
+    TShape* Shape2 = nullptr;
+    TShape* Shape3 = nullptr;
+    QAction* Hra1 = nullptr;
+    QAction* Jakpst1 = nullptr;
+    QMenu* Pismo = nullptr;
+    QAction* Normalni = nullptr;
+    QAction* Vetsi = nullptr;
 
     std::unique_ptr<CUzivatel> Uzivatel;
 

@@ -4,8 +4,8 @@
 //
 //   klavko_bench_start RUNS COURSE_DIR PROGRAM BARE_PROGRAM
 //
-// The program starts in COURSE_DIR (one profile there, so its first window is
-// the profile choice); the bare program anywhere.
+// The program starts on COURSE_DIR (--kurz; one profile there, so its first
+// window is the profile choice); the bare program anywhere.
 #include "bench/Merici.h"
 
 #include <xcb/xcb.h>
@@ -61,9 +61,10 @@ Vysledek Spust(xcb_connection_t* x, const char* program, const char* adresar) {
     const auto t0 = Hodiny::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        if (adresar && chdir(adresar) != 0)
-            _exit(127);
-        execl(program, program, static_cast<char*>(nullptr));
+        if (adresar)
+            execl(program, program, "--kurz", adresar, static_cast<char*>(nullptr));
+        else
+            execl(program, program, static_cast<char*>(nullptr));
         _exit(127);
     }
     Vysledek v;
