@@ -48,7 +48,7 @@ template <typename T> T* Polozka(QWidget* rodic, int x, int y, int sirka, int vy
 }
 
 QGroupBox* Skupina(QWidget* rodic, const char* titulek, int x, int y, int sirka, int vyska) {
-    auto* g = Polozka<QGroupBox>(rodic, x, y, sirka, vyska);
+    auto* g = Polozka<TSkupina>(rodic, x, y, sirka, vyska);
     g->setTitle(Text(titulek));
     return g;
 }

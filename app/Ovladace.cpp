@@ -1,6 +1,8 @@
 #include "app/Ovladace.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -24,7 +26,30 @@ void TRichEdit::PolozSkrytyKurzor(int pozice) {
     setTextCursor(kurzor);
     if (Ovladani)
         Ovladani->blockSignals(drzeno);
-    ensureCursorVisible();
+    // Qt's scrolling to the caret first brings the scroll bars up to date whenever
+    // the caret is on the text's last page, which costs more than all the rest; a
+    // caret already in view needs none of it.
+    if (!KurzorVidet())
+        ensureCursorVisible();
+}
+
+// As Qt judges it before scrolling: the caret's line wholly within the box's
+// height, and nothing to scroll sideways.
+bool TRichEdit::KurzorVidet() const {
+    if (horizontalScrollBar()->maximum() > 0)
+        return false;
+    const QRect kurzor = cursorRect();
+    return kurzor.top() >= 0 && kurzor.top() + kurzor.height() <= viewport()->height();
+}
+
+bool TSkupina::event(QEvent* udalost) {
+    const auto typ = udalost->type();
+    if (typ == QEvent::ShortcutOverride || typ == QEvent::KeyPress || typ == QEvent::KeyRelease) {
+        const int klavesa = static_cast<QKeyEvent*>(udalost)->key();
+        if (klavesa != Qt::Key_Space && klavesa != Qt::Key_Select)
+            return QWidget::event(udalost);
+    }
+    return QGroupBox::event(udalost);
 }
 
 TShape::TShape(TZnacky* vrstva, const QRect& obdelnik) : Vrstva(vrstva), Obdelnik(obdelnik) {}

@@ -1,6 +1,7 @@
 // Small controls of the program's windows.
 #pragma once
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QTextEdit>
 #include <QWidget>
@@ -24,7 +25,21 @@ protected:
     void insertFromMimeData(const QMimeData*) override {}
 
 private:
+    bool KurzorVidet() const;
+
     QObject* Ovladani = nullptr; // the box's text control, made with the box
+};
+
+// A group box that passes on the keys its boxes leave unhandled (every key's
+// release, for one) as a plain widget does. QGroupBox sets up its whole look for
+// each event it gets, though only Space and Select mean anything to it.
+class TSkupina : public QGroupBox {
+    Q_OBJECT
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    bool event(QEvent* udalost) override;
 };
 
 class TZnacky;

@@ -6,6 +6,8 @@
 
 namespace {
 
+const size_t kRezerva = 4096;
+
 // The line breaks of a document as the check reads them.
 void RadkyNaLF(QString& text) {
     for (QChar& c : text)
@@ -62,6 +64,8 @@ void CTextBezCR::NactiCely() {
     pozic = Pozic(dokument);
     if (novy != obsah) {
         obsah = std::move(novy);
+        // Room to grow, so that the next keystrokes do not copy the whole text.
+        obsah.reserve(obsah.size() + kRezerva);
         ++verze;
     }
 }
