@@ -1,5 +1,6 @@
 #include "app/Ovladace.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -15,6 +16,32 @@ TRichEdit::TRichEdit(QWidget* rodic) : QTextEdit(rodic) {
     for (QObject* dite : children())
         if (dite->inherits("QWidgetTextControl"))
             Ovladani = dite;
+    // The box's repaints go through PrekresliObsah, where Qt's own handler is found.
+    if (Ovladani && disconnect(Ovladani, SIGNAL(updateRequest(QRectF)), this,
+                               SLOT(_q_repaintContents(QRectF))))
+        connect(Ovladani, SIGNAL(updateRequest(QRectF)), this, SLOT(PrekresliObsah(QRectF)));
+}
+
+// As Qt repaints a box's contents, but never below the text. A change to a
+// paragraph asks for everything from it down to be repainted, which for the
+// typed box's first line is the whole box, though below the text there is only
+// background, before the change and after it.
+void TRichEdit::PrekresliObsah(const QRectF& obsah) {
+    if (!obsah.isValid()) {
+        viewport()->update();
+        return;
+    }
+    const qreal vyska = document()->documentLayout()->documentSize().height();
+    QRectF misto = obsah;
+    misto.setBottom(std::min(misto.bottom(), std::max(vyska, VyskaTextu)));
+    VyskaTextu = vyska;
+    const QScrollBar* vodorovny = horizontalScrollBar();
+    const int x = isRightToLeft() ? vodorovny->maximum() - vodorovny->value() : vodorovny->value();
+    const int y = verticalScrollBar()->value();
+    const QRect r =
+        misto.intersected(QRectF(x, y, viewport()->width(), viewport()->height())).toAlignedRect();
+    if (!r.isEmpty())
+        viewport()->update(r.translated(-x, -y));
 }
 
 void TRichEdit::PolozSkrytyKurzor(int pozice) {

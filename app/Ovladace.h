@@ -24,10 +24,14 @@ protected:
     bool canInsertFromMimeData(const QMimeData*) const override { return false; }
     void insertFromMimeData(const QMimeData*) override {}
 
+private slots:
+    void PrekresliObsah(const QRectF& obsah);
+
 private:
     bool KurzorVidet() const;
 
     QObject* Ovladani = nullptr; // the box's text control, made with the box
+    qreal VyskaTextu = 0;        // the text's height when the box last asked for a repaint
 };
 
 // A group box that passes on the keys its boxes leave unhandled (every key's

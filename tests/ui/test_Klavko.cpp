@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -567,6 +568,35 @@ TEST_F(HlavniOknoTest, EachCharacterKeepsTheColourOfItsCheck) {
     EXPECT_EQ(Barvy(okno->NapsanoEdit),
               (std::vector<QColor>{kCervena, cerna, kCervena, cerna, kCervena}));
     EXPECT_EQ(okno->Uzivatel->PocetChyb, 3);
+}
+
+// The typed box repaints only down to its text, yet what is on screen is always
+// what the box shows: when a line wraps, and when a longer text is cleared.
+TEST_F(HlavniOknoTest, TheTypedBoxOnScreenIsAlwaysWhatItShows) {
+    Zapis("lekce1.les", SouborLekce("", std::string(200, 'a') + "\r\nkonec", -10, 100));
+    Otevri(Profil("lekce1.les"));
+    Start();
+    QWidget* plocha = okno->NapsanoEdit->viewport();
+    // The box as painted for the screen, and as it paints itself afresh.
+    const auto NaObrazovce = [&] {
+        QCoreApplication::processEvents();
+        const QPoint roh = plocha->mapTo(okno.get(), QPoint());
+        return okno->screen()
+            ->grabWindow(okno->winId(), roh.x(), roh.y(), plocha->width(), plocha->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto Znovu = [&] { return plocha->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const auto Vyska = [&] {
+        return okno->NapsanoEdit->document()->documentLayout()->documentSize().height();
+    };
+    const qreal jedenRadek = Vyska();
+    while (Vyska() == jedenRadek && okno->NapsanoEdit->toPlainText().size() < 150)
+        Napis(okno->NapsanoEdit, "a");
+    ASSERT_GT(Vyska(), jedenRadek);
+    EXPECT_EQ(NaObrazovce(), Znovu()) << "wrapped";
+    okno->NapsanoEdit->clear();
+    EXPECT_EQ(NaObrazovce(), Znovu()) << "cleared";
 }
 
 // The assignment box's caret follows the typing, and the box scrolls with it.
