@@ -41,12 +41,6 @@ const QColor kCervena(255, 0, 0);
 const char* const kZvukPsani = "../Type.wav";
 const char* const kZvukChyby = "../Mistake.wav";
 
-template <typename T> T* Polozka(QWidget* rodic, int x, int y, int sirka, int vyska) {
-    T* w = new T(rodic);
-    w->setGeometry(x, y, sirka, vyska);
-    return w;
-}
-
 QGroupBox* Skupina(QWidget* rodic, const char* titulek, int x, int y, int sirka, int vyska) {
     auto* g = Polozka<TSkupina>(rodic, x, y, sirka, vyska);
     g->setTitle(Text(titulek));
@@ -54,9 +48,8 @@ QGroupBox* Skupina(QWidget* rodic, const char* titulek, int x, int y, int sirka,
 }
 
 QLabel* TucnyPopisek(QWidget* rodic, const char* text, int x, int y) {
-    auto* l = new QLabel(Text(text), rodic);
+    QLabel* l = Popisek(rodic, text, x, y);
     l->setFont(PismoFormulare(13, true));
-    l->move(x, y);
     l->adjustSize();
     return l;
 }

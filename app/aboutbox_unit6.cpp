@@ -1,6 +1,7 @@
 #include "app/aboutbox_unit6.h"
 
 #include "platform/qt/Text.h"
+#include "platform/qt/Vzhled.h"
 
 #include <QDir>
 #include <QFrame>
@@ -13,16 +14,8 @@ TAboutBox* AboutBox = nullptr;
 
 namespace {
 
-QLabel* Popisek(QWidget* rodic, const QString& text, int x, int y) {
-    auto* l = new QLabel(text, rodic);
-    l->setTextFormat(Qt::PlainText);
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
-
 // The course folder: the one above the lesson folder the program works in.
-QString SlozkaKurzu() {
+QString AktualniSlozkaKurzu() {
     QDir slozka = QDir::current();
     slozka.cdUp();
     return QDir::toNativeSeparators(slozka.absolutePath());
@@ -78,7 +71,7 @@ void TAboutBox::OKButtonClick() {
 
 // The folder is read when the box is shown: opening a lesson elsewhere moves it.
 void TAboutBox::showEvent(QShowEvent* udalost) {
-    QString slozka = SlozkaKurzu();
+    QString slozka = AktualniSlozkaKurzu();
     slozka.replace(QLatin1Char('/'), QStringLiteral("/\u200B")); // a long path may break after "/"
     Label1->setText(Text("Složka kurzu: ") + slozka);
     QDialog::showEvent(udalost);

@@ -5,6 +5,7 @@
 #include "game/Hiscore_unit8.h"
 #include "platform/Zprava.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Vzhled.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -36,24 +37,11 @@ const char* const kPravidla =
     "úrovni nižší. Za každý správně opsaný znak dostanete určitý počet bodů závislý na tom v "
     "kolikáté úrovni se nacházíte. Ve hře je celkem 11 úrovní.";
 
-template <typename T> T* Polozka(QWidget* rodic, int x, int y, int sirka, int vyska) {
-    T* w = new T(rodic);
-    w->setGeometry(x, y, sirka, vyska);
-    return w;
-}
-
 QFrame* Bevel(QWidget* rodic, int x, int y, int sirka, int vyska, QFrame::Shadow stin) {
     auto* b = Polozka<QFrame>(rodic, x, y, sirka, vyska);
     b->setFrameStyle(QFrame::Panel | stin);
     b->setAttribute(Qt::WA_TransparentForMouseEvents);
     return b;
-}
-
-QLabel* Popisek(QWidget* rodic, const char* text, int x, int y) {
-    auto* l = new QLabel(Text(text), rodic);
-    l->move(x, y);
-    l->adjustSize();
-    return l;
 }
 
 QProgressBar* Ukazatel(QWidget* rodic, int x, int y, int sirka, int vyska, int maximum) {

@@ -14,13 +14,6 @@ THodnoceniForm* HodnoceniForm = nullptr;
 
 namespace {
 
-QLabel* Popisek(QWidget* rodic, const char* text, int x, int y) {
-    auto* l = new QLabel(Text(text), rodic);
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
-
 QPushButton* Tlacitko(QWidget* rodic, const char* text, int x, int y) {
     auto* b = new QPushButton(Text(text), rodic);
     // 3 pixels wider than designed, so that "Opakovat lekci znovu" fits.

@@ -1,5 +1,8 @@
 #include "platform/qt/Vzhled.h"
 
+#include "platform/qt/Text.h"
+
+#include <QLabel>
 #include <QMainWindow>
 #include <QPainter>
 #include <QProxyStyle>
@@ -89,6 +92,19 @@ QWidget* HlavniOkno(const QWidget* krome) {
 
 void NastavVzhled(QApplication& aplikace) {
     aplikace.setStyle(new StylKlavka);
+}
+
+QLabel* Popisek(QWidget* rodic, const QString& text, int x, int y) {
+    auto* l = new QLabel(rodic);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QLabel* Popisek(QWidget* rodic, const char* cp1250, int x, int y) {
+    return Popisek(rodic, Text(cp1250), x, y);
 }
 
 void Vycentruj(QWidget* okno) {

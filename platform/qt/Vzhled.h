@@ -20,6 +20,20 @@ inline constexpr Qt::WindowFlags OknoDialogu = Qt::Dialog | Qt::CustomizeWindowH
 inline constexpr Qt::WindowFlags OknoDialoguBezZavreni =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
+class QLabel;
+
+// A form's widget at its place and size in the design.
+template <typename T> T* Polozka(QWidget* rodic, int x, int y, int sirka, int vyska) {
+    T* w = new T(rodic);
+    w->setGeometry(x, y, sirka, vyska);
+    return w;
+}
+
+// A form's label at its place in the design, as large as its text. The text is
+// shown as it is, never read as markup.
+QLabel* Popisek(QWidget* rodic, const QString& text, int x, int y);
+QLabel* Popisek(QWidget* rodic, const char* cp1250, int x, int y); // the program's own text
+
 // Puts a window that is about to be shown in the middle of the program's main
 // window, or of the screen while the main window is not shown yet (at start-up).
 // Call it right before show() or exec(); the window keeps no owner.
