@@ -7,8 +7,10 @@ namespace {
 
 // One converter per direction, opened on first use: conversions run on every keystroke.
 // The output grows block by block from a buffer on the stack, so nothing is filled
-// in advance however long the text.
-bool Preved(iconv_t cd, std::string_view vstup, std::string& vystup) {
+// in advance however long the text. With a replacement, a byte the source
+// encoding leaves undefined becomes it, and the conversion goes on.
+bool Preved(iconv_t cd, std::string_view vstup, std::string& vystup,
+            std::string_view nahrada = {}) {
     vystup.clear();
     if (cd == reinterpret_cast<iconv_t>(-1))
         return false;
@@ -22,8 +24,13 @@ bool Preved(iconv_t cd, std::string_view vstup, std::string& vystup) {
         size_t misto = sizeof blok;
         const size_t r = iconv(cd, &vst, &zbyva, &vys, &misto);
         vystup.append(blok, static_cast<size_t>(vys - blok));
-        if (r == static_cast<size_t>(-1) && errno != E2BIG)
+        if (r != static_cast<size_t>(-1) || errno == E2BIG)
+            continue;
+        if (nahrada.empty() || (errno != EILSEQ && errno != EINVAL))
             return false;
+        vystup += nahrada;
+        ++vst;
+        --zbyva;
     }
     return true;
 }
@@ -45,29 +52,7 @@ bool Utf8NaCp1250(std::string_view vstup, std::string& vystup) {
 }
 
 std::string Cp1250NaUtf8SNahradou(std::string_view vstup) {
-    iconv_t cd = ZCp1250();
     std::string vystup;
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return vystup;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    // Each byte is one character: at most 3 bytes of UTF-8, as U+FFFD is.
-    vystup.assign(vstup.size() * 3, '\0');
-    char* vst = const_cast<char*>(vstup.data());
-    size_t zbyva = vstup.size();
-    char* vys = vystup.data();
-    size_t misto = vystup.size();
-    while (zbyva > 0) {
-        if (iconv(cd, &vst, &zbyva, &vys, &misto) != static_cast<size_t>(-1))
-            break;
-        if (errno != EILSEQ && errno != EINVAL)
-            break;
-        // A byte that Windows-1250 leaves undefined: U+FFFD, and on with the next.
-        for (char c : {'\xEF', '\xBF', '\xBD'})
-            *vys++ = c;
-        misto -= 3;
-        ++vst;
-        --zbyva;
-    }
-    vystup.resize(vystup.size() - misto);
+    Preved(ZCp1250(), vstup, vystup, "\xEF\xBF\xBD"); // U+FFFD
     return vystup;
 }
