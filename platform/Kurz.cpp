@@ -121,11 +121,12 @@ bool PripravKurz(const fs::path& dodany, const fs::path& kurz, CPripravaKurzu& p
             const auto zaznam = stary.find(klic);
             // A folder or anything else in a file's place is not read, and counts as changed.
             const bool precteno = NactiCelySoubor(jmeno.c_str(), zde);
-            if (precteno && Otisk(zde) == otisk) {
+            const std::string otiskZde = precteno ? Otisk(zde) : std::string();
+            if (precteno && otiskZde == otisk) {
                 novy[klic] = otisk;
                 continue;
             }
-            if (!precteno || zaznam == stary.end() || Otisk(zde) != zaznam->second) {
+            if (!precteno || zaznam == stary.end() || otiskZde != zaznam->second) {
                 priprava.Ponechane.push_back(klic);
                 if (zaznam != stary.end())
                     novy[klic] = zaznam->second;
