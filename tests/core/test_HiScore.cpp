@@ -1,5 +1,6 @@
 #include "fixtures/DocasnyKurz.h"
 #include "fixtures/PlnyDisk.h"
+#include "fixtures/Tabulka.h"
 #include "game/HiScore.h"
 
 #include <sys/stat.h>
@@ -9,23 +10,6 @@
 #include <vector>
 
 namespace {
-
-using Tabulka = std::vector<std::pair<int, std::string>>;
-
-// The file as the program writes it: ten lines, CR LF.
-std::string Soubor(const Tabulka& t) {
-    std::string s;
-    for (const auto& [skore, jmeno] : t)
-        s += std::to_string(skore) + " " + jmeno + "\r\n";
-    return s;
-}
-
-Tabulka Mista(const CHiScore& h) {
-    Tabulka t;
-    for (const CMisto& m : h.Mista)
-        t.emplace_back(m.Skore, m.Jmeno);
-    return t;
-}
 
 const Tabulka Deset = {{100, "A"}, {90, "B"}, {80, "C"}, {70, "D"}, {60, "E"},
                        {50, "F"},  {40, "G"}, {30, "H"}, {20, "I"}, {10, "J"}};

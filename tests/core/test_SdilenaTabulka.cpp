@@ -2,6 +2,7 @@
 // recording at the same moment, and games killed while they record.
 #include "fixtures/DocasnyKurz.h"
 #include "fixtures/JinyProces.h"
+#include "fixtures/Tabulka.h"
 #include "game/HiScore.h"
 #include "platform/Soubory.h"
 #include "platform/Zamek.h"
@@ -21,22 +22,6 @@
 #include <vector>
 
 namespace {
-
-using Tabulka = std::vector<std::pair<int, std::string>>;
-
-std::string Soubor(const Tabulka& t) {
-    std::string s;
-    for (const auto& [skore, jmeno] : t)
-        s += std::to_string(skore) + " " + jmeno + "\r\n";
-    return s;
-}
-
-Tabulka Mista(const CHiScore& h) {
-    Tabulka t;
-    for (const CMisto& m : h.Mista)
-        t.emplace_back(m.Skore, m.Jmeno);
-    return t;
-}
 
 // The temporary files that saves left in the course folder.
 int Docasnych(const std::filesystem::path& slozka) {
