@@ -2,8 +2,10 @@
 
 #include "platform/Cteni.h"
 #include "platform/Soubory.h"
+#include "platform/Zamek.h"
 #include "platform/Zprava.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -18,18 +20,43 @@ char ZnakJmena(char znak) {
     return (kod < 32 || kod == 127 || JeMezera(znak)) ? '_' : znak;
 }
 
-// The next word; beyond 999 bytes the rest of it is skipped.
-bool CtiJmeno(std::string_view text, std::size_t& pozice, char (&jmeno)[1000]) {
-    PreskocMezery(text, pozice);
+// The next word of the line, or false at its end. Beyond 999 bytes the rest of
+// the name is skipped and oriznuto set.
+bool CtiJmeno(std::string_view radek, std::size_t& pozice, char (&jmeno)[1000], bool& oriznuto) {
+    PreskocMezery(radek, pozice);
     std::size_t delka = 0;
-    for (; pozice < text.size() && !JeMezera(text[pozice]); ++pozice)
+    for (; pozice < radek.size() && !JeMezera(radek[pozice]); ++pozice) {
         if (delka < DelkaJmena)
-            jmeno[delka++] = ZnakJmena(text[pozice]);
+            jmeno[delka++] = ZnakJmena(radek[pozice]);
+        else
+            oriznuto = true;
+    }
     if (delka == 0)
         return false;
     jmeno[delka] = '\0';
     return true;
 }
+
+// A score is a word of its own: digits with an optional sign, within 32 bits.
+bool CtiSkore(std::string_view radek, std::size_t& pozice, std::int32_t& skore) {
+    bool mimo = false;
+    std::size_t konec = pozice;
+    std::int32_t cislo = 0;
+    if (!CtiCislo(radek, konec, cislo, &mimo) || mimo ||
+        (konec < radek.size() && !JeMezera(radek[konec])))
+        return false;
+    pozice = konec;
+    skore = cislo;
+    return true;
+}
+
+const char* const ChybaZapisu = "Chyba při zápisu souboru";
+const char* const ChybaNacteni = "Chyba při nahrávání tabulky výsledků.\nSoubor je asi požkozen.";
+const char* const TabulkaZamcena =
+    "Tabulku výsledků právě zapisuje jiná hra a nepodařilo se ji zamknout.\n"
+    "Výsledek této hry do ní nebyl zapsán.";
+const char* const TabulkaUschovana = "Tabulka výsledků je poškozena a byla načtena jen zčásti.\n"
+                                     "Původní soubor je uschován jako hiscore.hra.bak.";
 
 // A name always goes into the table as one word that fits, so that it can be
 // written and read back unchanged.
@@ -65,15 +92,37 @@ bool CHiScore::Nacti() {
 
 Otevreni CHiScore::NactiZeSouboru() {
     Vynuluj();
-    std::string obsah;
+    Cela = true;
     Otevreni proc;
-    if (!NactiCelySoubor(SouborHiScore, obsah, NejvetsiSoubor, &proc))
+    if (!NactiCelySoubor(SouborHiScore, Obsah, NejvetsiSoubor, &proc)) {
+        Obsah.clear();
         return proc;
-    std::size_t pozice = 0;
-    for (CMisto& misto : Mista) {
-        if (!CtiCislo(obsah, pozice, misto.Skore))
-            break;
-        CtiJmeno(obsah, pozice, misto.Jmeno);
+    }
+    if (Obsah.size() >= NejvetsiSoubor)
+        Cela = false; // no table is that long: the rest was not even read
+    int misto = 0;
+    const std::string_view obsah = Obsah;
+    for (std::size_t zacatek = 0; zacatek < obsah.size();) {
+        const std::size_t konec = std::min(obsah.find('\n', zacatek), obsah.size());
+        const std::string_view radek = obsah.substr(zacatek, konec - zacatek);
+        zacatek = konec + 1;
+        // The entries of the line; the rest of it goes from the first that is not one.
+        for (std::size_t pozice = 0;;) {
+            PreskocMezery(radek, pozice);
+            if (pozice >= radek.size())
+                break;
+            CMisto zaznam;
+            bool oriznuto = false;
+            if (!CtiSkore(radek, pozice, zaznam.Skore) ||
+                !CtiJmeno(radek, pozice, zaznam.Jmeno, oriznuto)) {
+                Cela = false;
+                break;
+            }
+            Cela = Cela && !oriznuto;
+            // Entries after the tenth are left out.
+            if (misto < PocetMist)
+                Mista[misto++] = zaznam;
+        }
     }
     return Otevreni::Otevreno;
 }
@@ -89,7 +138,7 @@ void CHiScore::Zarad(std::int32_t skore, const char* jmeno) {
     }
 }
 
-bool CHiScore::Uloz() const {
+bool CHiScore::Zapis() const {
     std::string obsah;
     for (const CMisto& misto : Mista) {
         char skore[16];
@@ -98,14 +147,30 @@ bool CHiScore::Uloz() const {
         obsah += misto.Jmeno;
         obsah += "\r\n";
     }
-    if (UlozAtomicky(SouborHiScore, obsah))
+    return UlozAtomicky(SouborHiScore, obsah);
+}
+
+bool CHiScore::Uloz() const {
+    if (Zapis())
         return true;
-    Zprava("Chyba při zápisu souboru", "Chyba", Ikona::Chyba);
+    Zprava(ChybaZapisu, "Chyba", Ikona::Chyba);
     return false;
 }
 
 bool CHiScore::ZapisVysledek(std::int32_t skore, const char* jmenoProfilu) {
-    std::string hrac = JmenoHrace(jmenoProfilu);
+    Zpravy zpravy;
+    const bool zapsano = ZapisPodZamkem(skore, JmenoHrace(jmenoProfilu), zpravy);
+    // A message box waits for the player: no other game may wait for it.
+    for (const auto& [text, ikona] : zpravy)
+        Zprava(text, "Chyba", ikona);
+    return zapsano;
+}
+
+// Read, enter and write back as one step that no other game comes between.
+bool CHiScore::ZapisPodZamkem(std::int32_t skore, const std::string& hrac, Zpravy& zpravy) {
+    CZamek zamek;
+    // A folder that keeps no locks is written as it always was.
+    const bool zamceno = zamek.Cekej(ZamekHiScore, CekaniNaZamek) != Zamceni::DrziJiny;
     const Otevreni tabulka = NactiZeSouboru();
     if (tabulka == Otevreni::Otevreno) {
         Zarad(skore, hrac.c_str());
@@ -114,13 +179,28 @@ bool CHiScore::ZapisVysledek(std::int32_t skore, const char* jmenoProfilu) {
         Mista[0].Skore = skore;
         NastavJmeno(Mista[0], hrac.c_str());
     }
-    if (tabulka == Otevreni::NelzeOtevrit) {
-        // The table is there but cannot be read: the new one must not replace it.
-        Zprava("Chyba při nahrávání tabulky výsledků.\nSoubor je asi požkozen.", "Chyba",
-               Ikona::Chyba);
+    if (!zamceno) {
+        zpravy.emplace_back(TabulkaZamcena, Ikona::Chyba);
         return false;
     }
-    return Uloz();
+    if (tabulka == Otevreni::NelzeOtevrit) {
+        // The table is there but cannot be read: the new one must not replace it.
+        zpravy.emplace_back(ChybaNacteni, Ikona::Chyba);
+        return false;
+    }
+    if (tabulka == Otevreni::Otevreno && !Cela) {
+        // What could not be read would be gone with the next write: it is kept first.
+        if (!UlozAtomicky(ZalohaHiScore, Obsah)) {
+            zpravy.emplace_back(ChybaNacteni, Ikona::Chyba);
+            return false;
+        }
+        zpravy.emplace_back(TabulkaUschovana, Ikona::Varovani);
+    }
+    if (!Zapis()) {
+        zpravy.emplace_back(ChybaZapisu, Ikona::Chyba);
+        return false;
+    }
+    return true;
 }
 
 std::string CHiScore::Radek(int misto) const {

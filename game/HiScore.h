@@ -3,11 +3,20 @@
 #pragma once
 
 #include "platform/Soubory.h"
+#include "platform/Zprava.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 inline constexpr const char* SouborHiScore = "../hiscore.hra";
+// The copy of a table that could be read only in part, made before it is replaced.
+inline constexpr const char* ZalohaHiScore = "../hiscore.hra.bak";
+// Games of several learners share the table: each records its result under this lock.
+inline constexpr const char* ZamekHiScore = "../hiscore.hra.lock";
+inline constexpr std::chrono::milliseconds CekaniNaZamek{5000};
 inline constexpr int PocetMist = 10;
 
 struct CMisto {
@@ -21,24 +30,41 @@ public:
     CHiScore();
 
     void Vynuluj();
-    // Empties the table, then reads it from the file. False when the file did
-    // not open; a place whose score cannot be read stays empty, as do all after it.
+    // Empties the table, then reads it from the file, line by line: each line
+    // holds entries "score name" separated by blanks. A line that holds anything
+    // else (a comment, a decimal or a score beyond 32 bits, a score without a
+    // name) is passed over from there, and the lines after it are still read.
+    // False when the file did not open.
     bool Nacti();
     // Walks the places from 10 up to 1; at each one whose score is below skore,
     // moves its entry one place down and puts the new one there.
     void Zarad(std::int32_t skore, const char* jmeno);
     // Nacti that tells a missing file from one that cannot be read.
     Otevreni NactiZeSouboru();
+    // Whether the last reading took the whole file: no line passed over, no
+    // name cut to fit.
+    bool PrectenaCela() const { return Cela; }
     // Writes the ten places; a failure is reported in a message box.
     bool Uloz() const;
-    // The record of a lost game: read the table (or start it afresh with the
-    // player in place 1 when there is none), enter the score and write it back.
-    // A table that is there but cannot be read is reported and left as it is.
+    // The record of a lost game, under the table's lock: read the table (or
+    // start it afresh with the player in place 1 when there is none), enter the
+    // score and write it back. A table read only in part is first kept as
+    // hiscore.hra.bak, with a warning. A table that cannot be read, or that
+    // another game keeps locked for longer than CekaniNaZamek, is reported and
+    // left as it is; the score is still entered in the places shown. Messages
+    // come once the lock is let go.
     bool ZapisVysledek(std::int32_t skore, const char* jmenoProfilu);
     // The shown line of place 1 to 10: "1. Jana    120".
     std::string Radek(int misto) const;
 
     CMisto Mista[PocetMist]; // Mista[0] is place 1
+
+private:
+    using Zpravy = std::vector<std::pair<const char*, Ikona>>;
+    bool ZapisPodZamkem(std::int32_t skore, const std::string& hrac, Zpravy& zpravy);
+    bool Zapis() const;
+    std::string Obsah; // the file as last read, for its copy
+    bool Cela = true;
 };
 
 // The player's name from the profile's file name: everything before its first ".".

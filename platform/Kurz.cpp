@@ -91,7 +91,7 @@ std::vector<fs::path> DodaneSoubory(const fs::path& dodany) {
 bool SouborUzivatele(const fs::path& cesta) {
     const std::string jmeno = cesta.filename().string();
     return jmeno.ends_with(".usr") || jmeno.ends_with(".usr.bak") || jmeno == "hiscore.hra" ||
-           jmeno == kSeznamDodanych;
+           jmeno == "hiscore.hra.bak" || jmeno == "hiscore.hra.lock" || jmeno == kSeznamDodanych;
 }
 
 bool PripravKurz(const fs::path& dodany, const fs::path& kurz, CPripravaKurzu& priprava) {

@@ -20,7 +20,8 @@ inline constexpr const char* kSeznamDodanych = ".klavko-dodano";
 
 // Copies every shipped file into the course folder, creating the folder, unless
 // the copy there was changed since it was shipped. Never touches the learner's
-// own files (*.usr, *.usr.bak, hiscore.hra), even when the shipped tree has them.
+// own files (*.usr, *.usr.bak, hiscore.hra with its copy and lock), even when the
+// shipped tree has them.
 // On success the course folder is the current directory. False when the folder
 // cannot be created or written; priprava.Chyba then says why.
 bool PripravKurz(const std::filesystem::path& dodany, const std::filesystem::path& kurz,

@@ -10,16 +10,34 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// The temporary files of UlozAtomicky: ".klavko-" and six letters or digits.
+// The temporary files of UlozAtomicky: ".klavko-", six letters or digits and
+// ".tmp". A save holds a lock on its temporary file while it writes it.
 constexpr std::string_view PredponaDocasnych = ".klavko-";
 constexpr std::size_t ZnakuDocasnych = 6;
-// Earlier versions named them "<file>.ulozeni-<process number>".
+constexpr std::string_view PriponaDocasnych = ".tmp";
+// Earlier versions named them without ".tmp", and before that
+// "<file>.ulozeni-<process number>"; those held no lock.
 constexpr std::string_view DriveDocasne = ".ulozeni-";
+
+bool JeNahodnaCast(std::string_view text) {
+    return text.size() == ZnakuDocasnych && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+           });
+}
+
+bool JeZamykanyDocasny(std::string_view jmeno) {
+    if (!jmeno.starts_with(PredponaDocasnych) || !jmeno.ends_with(PriponaDocasnych))
+        return false;
+    jmeno.remove_prefix(PredponaDocasnych.size());
+    jmeno.remove_suffix(PriponaDocasnych.size());
+    return JeNahodnaCast(jmeno);
+}
 
 bool JeDocasny(std::string_view jmeno) {
     auto jenZ = [](std::string_view text, auto podminka) {
@@ -27,13 +45,8 @@ bool JeDocasny(std::string_view jmeno) {
             return podminka(static_cast<unsigned char>(c));
         });
     };
-    if (jmeno.starts_with(PredponaDocasnych)) {
-        jmeno.remove_prefix(PredponaDocasnych.size());
-        return jmeno.size() == ZnakuDocasnych && jenZ(jmeno, [](unsigned char c) {
-                   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') ||
-                          (c >= 'A' && c <= 'Z');
-               });
-    }
+    if (jmeno.starts_with(PredponaDocasnych))
+        return JeNahodnaCast(jmeno.substr(PredponaDocasnych.size()));
     const auto drive = jmeno.rfind(DriveDocasne);
     return drive != std::string_view::npos && drive > 0 &&
            jenZ(jmeno.substr(drive + DriveDocasne.size()),
@@ -197,6 +210,57 @@ bool NastavPrava(int fd, const struct stat* puvodni) {
     return ::fchmod(fd, puvodni->st_mode & 07777) == 0;
 }
 
+// A new temporary file in the folder, locked for as long as it stays open.
+// The start-up cleanup of another copy may take a file in the instant between
+// its making and its lock: it is gone then, and another one is made.
+int VytvorDocasny(const std::string& slozka, std::string& docasny) {
+    for (int pokus = 0; pokus < 3; ++pokus) {
+        // A short name of its own, so that a target whose name is as long as
+        // the file system allows can still be saved.
+        docasny = slozka + "/" + std::string(PredponaDocasnych) + std::string(ZnakuDocasnych, 'X') +
+                  std::string(PriponaDocasnych);
+        const int fd =
+            ::mkostemps(docasny.data(), static_cast<int>(PriponaDocasnych.size()), O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        int zamceno;
+        do
+            zamceno = ::flock(fd, LOCK_EX);
+        while (zamceno != 0 && errno == EINTR);
+        // On a file system that keeps no locks the save goes on without one; the
+        // cleanup cannot take one there either. A file removed before its lock
+        // has no link left.
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && st.st_nlink > 0)
+            return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
+// Whether the saving copy of a temporary file is gone, and if so, removes the
+// file. True when that is settled (removed, or kept for a save running now),
+// false when it cannot be told here.
+bool OdstranOpusteny(int slozka, const char* jmeno) {
+    const int fd =
+        ::openat(slozka, jmeno, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int zamceno;
+    do
+        zamceno = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (zamceno != 0 && errno == EINTR);
+    const bool ukladaSe = zamceno != 0 && errno == EWOULDBLOCK;
+    struct stat otevreny, podJmenem;
+    // The name must still be that file: not renamed over its target meanwhile.
+    if (zamceno == 0 && ::fstat(fd, &otevreny) == 0 && S_ISREG(otevreny.st_mode) &&
+        ::fstatat(slozka, jmeno, &podJmenem, AT_SYMLINK_NOFOLLOW) == 0 &&
+        podJmenem.st_dev == otevreny.st_dev && podJmenem.st_ino == otevreny.st_ino)
+        ::unlinkat(slozka, jmeno, 0);
+    ::close(fd);
+    return zamceno == 0 || ukladaSe;
+}
+
 } // namespace
 
 bool UlozAtomicky(const char* jmeno, std::string_view obsah) {
@@ -207,23 +271,21 @@ bool UlozAtomicky(const char* jmeno, std::string_view obsah) {
     const bool existuje = ::stat(cil.c_str(), &st) == 0;
     if (existuje && !SmiPrepsat(cil, st))
         return false;
-    // A short name of its own, so that a target whose name is as long as the
-    // file system allows can still be saved.
-    std::string docasny = SlozkaSouboru(cil) + "/" + std::string(PredponaDocasnych) +
-                          std::string(ZnakuDocasnych, 'X');
-    int fd = ::mkostemp(docasny.data(), O_CLOEXEC);
+    std::string docasny;
+    const int fd = VytvorDocasny(SlozkaSouboru(cil), docasny);
     if (fd < 0)
         return false;
-    bool ok = NastavPrava(fd, existuje && S_ISREG(st.st_mode) ? &st : nullptr) &&
-              ZapisVse(fd, obsah) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(docasny.c_str(), cil.c_str()) == 0;
-    if (!ok) {
+    const bool ok = NastavPrava(fd, existuje && S_ISREG(st.st_mode) ? &st : nullptr) &&
+                    ZapisVse(fd, obsah) && ::fsync(fd) == 0 &&
+                    ::rename(docasny.c_str(), cil.c_str()) == 0;
+    if (!ok)
         ::unlink(docasny.c_str());
-        return false;
-    }
-    UlozSlozku(SlozkaSouboru(cil));
-    return true;
+    // Closing lets go of the lock, once the file has its name; its bytes reached
+    // the disk with fsync.
+    ::close(fd);
+    if (ok)
+        UlozSlozku(SlozkaSouboru(cil));
+    return ok;
 }
 
 void OdstranStareDocasne(const char* slozka) {
@@ -235,8 +297,11 @@ void OdstranStareDocasne(const char* slozka) {
         return;
     const std::time_t hodinaZpet = std::time(nullptr) - 3600;
     while (const dirent* polozka = ::readdir(adresar)) {
+        if (JeZamykanyDocasny(polozka->d_name) &&
+            OdstranOpusteny(::dirfd(adresar), polozka->d_name))
+            continue;
         struct stat st;
-        if (JeDocasny(polozka->d_name) &&
+        if ((JeDocasny(polozka->d_name) || JeZamykanyDocasny(polozka->d_name)) &&
             ::fstatat(::dirfd(adresar), polozka->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISREG(st.st_mode) && st.st_mtime < hodinaZpet)
             ::unlinkat(::dirfd(adresar), polozka->d_name, 0);

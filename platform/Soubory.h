@@ -45,6 +45,7 @@ bool JmenoSeVejde(const char* slozka, const char* jmeno);
 bool UlozAtomicky(const char* jmeno, std::string_view obsah);
 
 // Removes what saves killed half-way left in the folder: the temporary files of
-// UlozAtomicky older than an hour. Younger ones may belong to a save that is
-// running now in another copy of the program.
+// UlozAtomicky whose saving copy of the program is gone (a save holds a lock on
+// its file), and those of earlier versions, which held none, once they are an
+// hour old. A save running now in another copy keeps its file.
 void OdstranStareDocasne(const char* slozka);

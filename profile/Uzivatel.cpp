@@ -106,10 +106,10 @@ bool CUzivatel::NactiSoubor() {
         Zprava(ChybaNacteni, "Chyba", Ikona::Chyba);
         return false;
     }
-    ObsahProfilu profil;
-    std::copy(std::begin(ChybyZnaku), std::end(ChybyZnaku), profil.Cisla);
-    profil.Cisla[256] = Zvuky;
-    profil.Cisla[257] = VyskaPisma;
+    // What the file does not hold is a new user's, never the previous user's.
+    ObsahProfilu profil{};   // zero counters
+    profil.Cisla[256] = 1;   // sounds on
+    profil.Cisla[257] = -15; // the normal font
     PrectiProfil(obsah, profil);
     if (!profil.Cely) {
         // The next save would replace what could not be read: the file is kept

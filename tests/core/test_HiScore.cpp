@@ -1,5 +1,6 @@
 #include "fixtures/DocasnyKurz.h"
 #include "fixtures/PlnyDisk.h"
+#include "fixtures/Tabulka.h"
 #include "game/HiScore.h"
 
 #include <sys/stat.h>
@@ -9,23 +10,6 @@
 #include <vector>
 
 namespace {
-
-using Tabulka = std::vector<std::pair<int, std::string>>;
-
-// The file as the program writes it: ten lines, CR LF.
-std::string Soubor(const Tabulka& t) {
-    std::string s;
-    for (const auto& [skore, jmeno] : t)
-        s += std::to_string(skore) + " " + jmeno + "\r\n";
-    return s;
-}
-
-Tabulka Mista(const CHiScore& h) {
-    Tabulka t;
-    for (const CMisto& m : h.Mista)
-        t.emplace_back(m.Skore, m.Jmeno);
-    return t;
-}
 
 const Tabulka Deset = {{100, "A"}, {90, "B"}, {80, "C"}, {70, "D"}, {60, "E"},
                        {50, "F"},  {40, "G"}, {30, "H"}, {20, "I"}, {10, "J"}};
@@ -84,32 +68,48 @@ TEST_F(HiScore, AScoreEntersBelowEveryPlaceThatIsAsGoodOrBetter) {
     EXPECT_TRUE(zpravy.empty());
 }
 
-TEST_F(HiScore, ReadingTakesWordsSeparatedByAnyBlanksUntilAScoreFails) {
+// Each line holds entries "score name"; a line that holds anything else is
+// passed over from there on, and the lines after it are still read.
+TEST_F(HiScore, ReadingTakesEveryEntryOfEveryLineAndPassesOverTheRest) {
     struct Pripad {
         const char* co;
         std::string soubor;
         Tabulka mista; // the leading places; the rest are 0 Anonym
+        bool cela;     // nothing was passed over
     };
     const std::string dlouhe(1500, 'x');
     const Pripad pripady[] = {
         {"three lines",
          "30 Petr\r\n20 Eva\r\n10 Jan\r\n",
-         {{30, "Petr"}, {20, "Eva"}, {10, "Jan"}}},
-        {"any whitespace, signs",
-         " \t+7\n\nAdam -3\tBob\v\f12Cyril\n",
-         {{7, "Adam"}, {-3, "Bob"}, {12, "Cyril"}}},
-        {"a word where a score belongs", "5 Ana\r\nnic 4 Ben\r\n3 Cid\r\n", {{5, "Ana"}}},
-        {"a sign without digits", "5 Ana\r\n- 4 Ben\r\n", {{5, "Ana"}}},
-        {"score without name at the end", "5 Ana\r\n4", {{5, "Ana"}, {4, "Anonym"}}},
-        {"too large for 32 bits",
-         "99999999999 Big\r\n-99999999999 Small\r\n",
-         {{2147483647, "Big"}, {-2147483647 - 1, "Small"}}},
-        {"Windows-1250 names", "9 Žofie\r\n8 Čeněk\r\n", {{9, "Žofie"}, {8, "Čeněk"}}},
-        {"overlong name is cut, the rest still reads",
+         {{30, "Petr"}, {20, "Eva"}, {10, "Jan"}},
+         true},
+        {"any blanks, empty lines, signs, several entries on a line",
+         " \t+7 Adam\r\n\r\n-3\tBob\v\f12 Cyril\n",
+         {{7, "Adam"}, {-3, "Bob"}, {12, "Cyril"}},
+         true},
+        {"a comment line first", "# nejlepsi hraci\r\n90 Ales\r\n", {{90, "Ales"}}, false},
+        {"a decimal score", "12,5 Ales\r\n7 Bob\r\n12.5 Cid\r\n", {{7, "Bob"}}, false},
+        {"an exponent", "1e9 Ales\r\n7 Bob\r\n", {{7, "Bob"}}, false},
+        {"digits run into the name", "12Cyril\r\n7 Bob\r\n", {{7, "Bob"}}, false},
+        {"a word where a score belongs",
+         "5 Ana\r\nnic 4 Ben\r\n3 Cid\r\n",
+         {{5, "Ana"}, {3, "Cid"}},
+         false},
+        {"a sign without digits", "5 Ana\r\n- 4 Ben\r\n", {{5, "Ana"}}, false},
+        {"a word after an entry", "5 Ana nic\r\n4 Ben\r\n", {{5, "Ana"}, {4, "Ben"}}, false},
+        {"a score without a name", "5 Ana\r\n4\r\n3 Cid", {{5, "Ana"}, {3, "Cid"}}, false},
+        {"the name on the next line", "7\r\nAdam\r\n2 Eva\r\n", {{2, "Eva"}}, false},
+        {"beyond 32 bits",
+         "99999999999 Big\r\n-2147483649 Small\r\n2147483647 Max\r\n-2147483648 Min\r\n",
+         {{2147483647, "Max"}, {-2147483647 - 1, "Min"}},
+         false},
+        {"Windows-1250 names", "9 Žofie\r\n8 Čeněk\r\n", {{9, "Žofie"}, {8, "Čeněk"}}, true},
+        {"an overlong name is cut, the rest still reads",
          "9 " + dlouhe + " 8 Eva\r\n",
-         {{9, std::string(999, 'x')}, {8, "Eva"}}},
-        {"more than ten entries", Soubor(Deset) + "5 K\r\n", Deset},
-        {"empty file", "", {}},
+         {{9, std::string(999, 'x')}, {8, "Eva"}},
+         false},
+        {"more than ten entries", Soubor(Deset) + "5 K\r\n", Deset, true},
+        {"empty file", "", {}, true},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.co);
@@ -120,7 +120,9 @@ TEST_F(HiScore, ReadingTakesWordsSeparatedByAnyBlanksUntilAScoreFails) {
         Tabulka ocekavane = p.mista;
         ocekavane.resize(10, {0, "Anonym"});
         EXPECT_EQ(Mista(h), ocekavane);
+        EXPECT_EQ(h.PrectenaCela(), p.cela);
     }
+    EXPECT_TRUE(zpravy.empty());
 }
 
 // A name read with a control character in it (a NUL among them) is written

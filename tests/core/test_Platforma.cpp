@@ -1,13 +1,18 @@
 #include "fixtures/DocasnyKurz.h"
+#include "fixtures/JinyProces.h"
 #include "fixtures/JinyUzivatel.h"
 #include "fixtures/PlnyDisk.h"
 #include "platform/Kodovani.h"
 #include "platform/Soubory.h"
+#include "platform/Zamek.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <ctime>
 #include <set>
 
@@ -235,6 +240,111 @@ TEST_F(Platforma, OldTemporaryFilesAreRemoved) {
         EXPECT_TRUE(std::filesystem::exists(std::string("../") + jmeno)) << jmeno;
     EXPECT_TRUE(std::filesystem::is_directory("../.klavko-slozka"));
     EXPECT_TRUE(std::filesystem::exists(".klavko-zzzzzz"));
+}
+
+// A save's temporary file whose copy of the program is gone (its lock is free)
+// goes at once, however young; one that a save running now holds stays,
+// however old.
+TEST_F(Platforma, TemporaryFilesOfSavesThatAreGoneAreRemovedAtOnce) {
+    Zapis("../.klavko-Opust1.tmp", "x");
+    Zapis("../.klavko-Bezi22.tmp", "x");
+    const timeval dveHodiny[2] = {{std::time(nullptr) - 7200, 0}, {std::time(nullptr) - 7200, 0}};
+    ASSERT_EQ(utimes("../.klavko-Bezi22.tmp", dveHodiny), 0);
+    std::filesystem::create_directory("../.klavko-slozk.tmp");
+    Zapis("../.klavko-kratk.tmp", "x"); // not a name the saves make
+    Zapis("../.klavko-mlady1", "x");    // an earlier version's: the hour rule
+    JinyProces ukladani([] {
+        const int fd = open("../.klavko-Bezi22.tmp", O_RDONLY | O_CLOEXEC);
+        return fd >= 0 && flock(fd, LOCK_EX) == 0 ? '1' : '0';
+    });
+    ASSERT_EQ(ukladani.Vysledek, '1');
+
+    OdstranStareDocasne("..");
+
+    EXPECT_FALSE(std::filesystem::exists("../.klavko-Opust1.tmp"));
+    EXPECT_TRUE(std::filesystem::exists("../.klavko-Bezi22.tmp"));
+    EXPECT_TRUE(std::filesystem::is_directory("../.klavko-slozk.tmp"));
+    EXPECT_TRUE(std::filesystem::exists("../.klavko-kratk.tmp"));
+    EXPECT_TRUE(std::filesystem::exists("../.klavko-mlady1"));
+
+    // Once that save's process is killed, its file goes too.
+    ukladani.Zabij();
+    OdstranStareDocasne("..");
+    EXPECT_FALSE(std::filesystem::exists("../.klavko-Bezi22.tmp"));
+}
+
+// A lock has one holder at a time, whether the other one is this process or
+// another; it goes with its object, and with its process when that is killed.
+// The lock file stays.
+TEST_F(Platforma, ALockHasOneHolderAndGoesWithItsHolder) {
+    using namespace std::chrono_literals;
+    CZamek prvni, druhy;
+    ASSERT_EQ(prvni.Zkus("../tabulka.lock"), Zamceni::Zamceno);
+    EXPECT_EQ(druhy.Zkus("../tabulka.lock"), Zamceni::DrziJiny);
+    const auto zacatek = std::chrono::steady_clock::now();
+    EXPECT_EQ(druhy.Cekej("../tabulka.lock", 200ms), Zamceni::DrziJiny);
+    EXPECT_GE(std::chrono::steady_clock::now() - zacatek, 200ms);
+    EXPECT_FALSE(druhy.Zamceno());
+
+    CZamek presunuty(std::move(prvni));
+    EXPECT_FALSE(prvni.Zamceno());
+    EXPECT_TRUE(presunuty.Zamceno());
+    presunuty.Odemkni();
+    EXPECT_EQ(druhy.Zkus("../tabulka.lock"), Zamceni::Zamceno);
+    druhy.Odemkni();
+    EXPECT_TRUE(std::filesystem::is_regular_file("../tabulka.lock"));
+
+    // Another copy holds it: then it ends, or is killed.
+    for (const bool zabit : {false, true}) {
+        SCOPED_TRACE(zabit ? "killed" : "ended");
+        JinyProces jiny([] {
+            static CZamek zamek; // held until the process goes
+            return zamek.Zkus("../tabulka.lock") == Zamceni::Zamceno ? '1' : '0';
+        });
+        ASSERT_EQ(jiny.Vysledek, '1');
+        CZamek muj;
+        EXPECT_EQ(muj.Zkus("../tabulka.lock"), Zamceni::DrziJiny);
+        if (zabit)
+            jiny.Zabij();
+        else
+            jiny.Ukonci();
+        EXPECT_EQ(muj.Cekej("../tabulka.lock", 2s), Zamceni::Zamceno);
+    }
+}
+
+// Where no lock can be had, the answer comes at once and says so, apart from
+// a lock that another holder has. A lock needs only reading: a lock file in a
+// folder that may not be written still serves.
+TEST_F(Platforma, ALockSaysAtOnceWhereNoneIsPossible) {
+    using namespace std::chrono_literals;
+    std::filesystem::create_directory("../slozka.lock");
+    ASSERT_EQ(mkfifo("../fronta.lock", 0666), 0);
+    Zapis("../cil", "x");
+    std::filesystem::create_symlink("cil", "../odkaz.lock");
+    for (const char* jmeno :
+         {"../slozka.lock", "../fronta.lock", "../odkaz.lock", "../neni/x.lock", ""}) {
+        SCOPED_TRACE(jmeno);
+        CZamek zamek;
+        const auto zacatek = std::chrono::steady_clock::now();
+        EXPECT_EQ(zamek.Cekej(jmeno, 2s), Zamceni::NelzeZamknout);
+        EXPECT_LT(std::chrono::steady_clock::now() - zacatek, 1s);
+        EXPECT_FALSE(zamek.Zamceno());
+    }
+    EXPECT_EQ(Precti("../cil"), "x");
+
+    std::filesystem::create_directory("../jen-cteni");
+    Zapis("../jen-cteni/stary.lock", "");
+    chmod("../jen-cteni/stary.lock", 0444);
+    chmod("../jen-cteni", 0555);
+    std::filesystem::permissions(koren, std::filesystem::perms::all);
+    const std::string vysledek = JakoJinyUzivatel([] {
+        CZamek novy, stary;
+        return std::string(1, novy.Zkus("../jen-cteni/novy.lock") == Zamceni::NelzeZamknout ? '1'
+                                                                                            : '0') +
+               (stary.Zkus("../jen-cteni/stary.lock") == Zamceni::Zamceno ? '1' : '0');
+    });
+    chmod("../jen-cteni", 0755);
+    EXPECT_EQ(vysledek, "11");
 }
 
 TEST_F(Platforma, ChangeOfDirectory) {

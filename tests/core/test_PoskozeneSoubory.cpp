@@ -229,6 +229,9 @@ const Poskozeni kPoskozeni[] = {
     {"12abc", [](Druh d) { Zapis(d, Soubor(d, "12abc")); }},
     {"CR only", [](Druh d) { Zapis(d, Soubor(d, "7", "\r")); }},
     {"LF only", [](Druh d) { Zapis(d, Soubor(d, "7", "\n")); }},
+    // By hand, in an editor.
+    {"comment line", [](Druh d) { Zapis(d, "# nejlepsi hraci\r\n" + Soubor(d)); }},
+    {"decimal comma", [](Druh d) { Zapis(d, Soubor(d, "12,5")); }},
 };
 
 struct Ocekavani {
@@ -289,7 +292,8 @@ const Ocekavani kOcekavani[] = {
     {Druh::Rozlozeni, "12abc", false, L{kRozlozeniData}, 0},
     {Druh::Rozlozeni, "CR only", true, L{}, 7},
     {Druh::Rozlozeni, "LF only", true, L{}, 7},
-    // The table reads what it can and says nothing; a file that cannot be read is false.
+    // The table reads the lines it can, passes over the others and says nothing:
+    // a line that is not "score name" is no entry. A file that cannot be read is false.
     {Druh::Tabulka, "empty", true, L{}, 0},
     {Druh::Tabulka, "truncated", true, L{}, 7},
     {Druh::Tabulka, "binary", true, L{}, 0},
@@ -298,12 +302,14 @@ const Ocekavani kOcekavani[] = {
     {Druh::Tabulka, "directory", false, L{}, 0},
     {Druh::Tabulka, "no permission", false, L{}, 0},
     {Druh::Tabulka, "-2^31", true, L{}, kMin},
-    {Druh::Tabulka, "2^31", true, L{}, kMax},
-    {Druh::Tabulka, "2^63", true, L{}, kMax},
-    {Druh::Tabulka, "1e9", true, L{}, 1},
-    {Druh::Tabulka, "12abc", true, L{}, 12},
+    {Druh::Tabulka, "2^31", true, L{}, 5},
+    {Druh::Tabulka, "2^63", true, L{}, 5},
+    {Druh::Tabulka, "1e9", true, L{}, 5},
+    {Druh::Tabulka, "12abc", true, L{}, 5},
     {Druh::Tabulka, "CR only", true, L{}, 7},
     {Druh::Tabulka, "LF only", true, L{}, 7},
+    {Druh::Tabulka, "comment line", true, L{}, 7},
+    {Druh::Tabulka, "decimal comma", true, L{}, 5},
 };
 
 } // namespace
@@ -345,4 +351,88 @@ TEST_F(PoskozeneSoubory, EachReaderAnswersEveryDamageAndChangesNothing) {
         }
     }
     alarm(0);
+}
+
+// A table that a game cannot read whole, by hand or by damage, is kept as
+// hiscore.hra.bak with one warning before the game's table replaces it; the
+// entries it could read stay in the table. A whole table gets no copy.
+TEST_F(PoskozeneSoubory, ATableReadInPartIsKeptBeforeAGameReplacesIt) {
+    const char* const kUschovana = "Tabulka výsledků je poškozena a byla načtena jen zčásti.\n"
+                                   "Původní soubor je uschován jako hiscore.hra.bak.";
+    struct Pripad {
+        const char* poskozeni;
+        std::vector<std::pair<int, std::string>> mista; // the leading places after a game of 6
+        bool kopie;
+    };
+    const Pripad pripady[] = {
+        {"comment line", {{7, "Ana"}, {6, "Jana"}, {5, "Bob"}}, true},
+        {"decimal comma", {{6, "Jana"}, {5, "Bob"}}, true},
+        {"2^31", {{6, "Jana"}, {5, "Bob"}}, true},
+        {"1e9", {{6, "Jana"}, {5, "Bob"}}, true},
+        {"12abc", {{6, "Jana"}, {5, "Bob"}}, true},
+        {"truncated", {{7, "Ana"}, {6, "Jana"}}, true},
+        {"binary", {{6, "Jana"}}, true},
+        {"huge (sparse)", {{6, "Jana"}}, true},
+        {"-2^31",
+         {{6, "Jana"}, {kMin, "Ana"}, {5, "Bob"}},
+         false}, // unsorted: the walk of every game
+        {"CR only", {{7, "Ana"}, {6, "Jana"}, {5, "Bob"}}, false},
+        {"empty", {{6, "Jana"}}, false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.poskozeni);
+        Kurz();
+        for (const Poskozeni& k : kPoskozeni)
+            if (std::strcmp(k.nazev, p.poskozeni) == 0)
+                k.proved(Druh::Tabulka);
+        std::string puvodni;
+        if (std::filesystem::file_size(Cesta(Druh::Tabulka)) < NejvetsiSoubor)
+            puvodni = Precti(Cesta(Druh::Tabulka));
+        zpravy.clear();
+
+        CHiScore hra;
+        EXPECT_TRUE(hra.ZapisVysledek(6, "Jana.usr"));
+        CHiScore zpet;
+        ASSERT_TRUE(zpet.Nacti());
+        EXPECT_TRUE(zpet.PrectenaCela());
+        for (std::size_t k = 0; k < 10; ++k) {
+            const auto misto =
+                k < p.mista.size() ? p.mista[k] : std::pair<int, std::string>{0, "Anonym"};
+            EXPECT_EQ(zpet.Mista[k].Skore, misto.first) << "place " << k + 1;
+            EXPECT_EQ(zpet.Mista[k].Jmeno, misto.second) << "place " << k + 1;
+        }
+        EXPECT_EQ(std::filesystem::exists("../hiscore.hra.bak"), p.kopie);
+        if (!p.kopie) {
+            EXPECT_TRUE(zpravy.empty());
+            continue;
+        }
+        ASSERT_EQ(zpravy.size(), 1u);
+        EXPECT_EQ(zpravy[0].text, kUschovana);
+        EXPECT_EQ(zpravy[0].titulek, "Chyba");
+        EXPECT_EQ(zpravy[0].ikona, Ikona::Varovani);
+        if (puvodni.empty()) {
+            EXPECT_EQ(std::filesystem::file_size("../hiscore.hra.bak"), NejvetsiSoubor);
+        } else {
+            EXPECT_EQ(Precti("../hiscore.hra.bak"), puvodni);
+        }
+
+        // The next game finds a whole table: no second warning, the copy stays.
+        const std::string kopie = Precti("../hiscore.hra.bak");
+        zpravy.clear();
+        EXPECT_TRUE(CHiScore().ZapisVysledek(1, "Petr.usr"));
+        EXPECT_TRUE(zpravy.empty());
+        EXPECT_EQ(Precti("../hiscore.hra.bak"), kopie);
+    }
+
+    // Where no copy can be made, the table is not replaced.
+    Kurz();
+    Zapis(Cesta(Druh::Tabulka), Soubor(Druh::Tabulka, "12,5"));
+    std::filesystem::create_directory("../hiscore.hra.bak");
+    zpravy.clear();
+    CHiScore hra;
+    EXPECT_FALSE(hra.ZapisVysledek(6, "Jana.usr"));
+    EXPECT_EQ(Precti(Cesta(Druh::Tabulka)), Soubor(Druh::Tabulka, "12,5"));
+    ASSERT_EQ(zpravy.size(), 1u);
+    EXPECT_EQ(zpravy[0].text, "Chyba při nahrávání tabulky výsledků.\nSoubor je asi požkozen.");
+    EXPECT_EQ(zpravy[0].ikona, Ikona::Chyba);
 }

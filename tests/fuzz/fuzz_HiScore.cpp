@@ -1,11 +1,14 @@
 // The high-score table on any bytes: reading it, entering a game and writing it
-// back. What is written must read back the same, place by place.
+// back. What is written must read back the same, place by place, and a table
+// that could not be read whole must be kept, byte for byte, as its copy.
 #include "ZkusebniKurz.h"
 
 #include "game/HiScore.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t velikost) {
@@ -17,12 +20,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t veli
     const std::string profil(obsah.substr(0, std::min<std::size_t>(obsah.find('\n'), 200)));
     const auto skore = static_cast<std::int32_t>(velikost % 512) - 16;
 
+    std::remove("../hiscore.hra.bak");
+    CHiScore puvodni;
+    if (!puvodni.Nacti())
+        Selhani("the table does not open");
     CHiScore tabulka;
     if (!tabulka.ZapisVysledek(skore, profil.c_str()))
         Selhani("the table was not written");
+    std::string kopie;
+    const bool sKopii = NactiCelySoubor("../hiscore.hra.bak", kopie);
+    if (sKopii == puvodni.PrectenaCela())
+        Selhani("a table read in part has no copy, or a whole one has");
+    if (sKopii && obsah.size() < NejvetsiSoubor && kopie != obsah)
+        Selhani("the copy is not the table as it was");
     CHiScore zpet;
     if (!zpet.Nacti())
         Selhani("the table just written does not open");
+    if (!zpet.PrectenaCela())
+        Selhani("the table just written does not read whole");
     for (int k = 0; k < PocetMist; ++k)
         if (zpet.Mista[k].Skore != tabulka.Mista[k].Skore ||
             std::strcmp(zpet.Mista[k].Jmeno, tabulka.Mista[k].Jmeno) != 0)

@@ -461,6 +461,44 @@ TEST_F(ProfilTest, CastecnePrectenyProfilSeUschova) {
     EXPECT_EQ(polozky, QStringList({"Jana.usr"}));
 }
 
+// A change of user to a profile whose file ends after its first 100 counters:
+// what the file lacks is a new user's (zero, sounds on, the normal font, lesson
+// 0), never the previous user's, and the next save writes it so.
+TEST_F(ProfilTest, ZmenaNaCastecnyProfilNeberePredchozihoUzivatele) {
+    Zapis("../Jana.usr", kJana);
+    std::string petr;
+    for (int i = 0; i < 100; ++i)
+        petr += "3\r\n";
+    Zapis("../Petr.usr", petr);
+    PriDialozich({Vyber("Jana.usr")});
+    Spust();
+    ASSERT_EQ(Uzivatel().ChybyZnaku[0x9A], 2);
+
+    zpravy.clear();
+    PriDialozich({Vyber("Petr.usr")});
+    Uzivatel().NactiProfil();
+
+    CUzivatel& u = Uzivatel();
+    EXPECT_STREQ(u.Jmeno, "Petr.usr");
+    EXPECT_EQ(u.ChybyZnaku['a'], 3);  // Petr's own, where Jana had 5
+    EXPECT_EQ(u.ChybyZnaku[0x9A], 0); // past his counters, where Jana had 2
+    EXPECT_EQ(u.Zvuky, 1);
+    EXPECT_EQ(u.VyskaPisma, -15);
+    EXPECT_STREQ(u.Lekce->Soubor, "lekce0.les");
+    EXPECT_STREQ(u.Lekce->Zadani.get(), "zadani nula");
+    ASSERT_FALSE(zpravy.empty());
+    EXPECT_EQ(zpravy[0].text, "Profil je poškozen a byl načten jen zčásti.\n"
+                              "Původní soubor je uschován jako Petr.usr.bak.");
+    EXPECT_EQ(Precti("../Petr.usr.bak"), petr);
+
+    ASSERT_TRUE(u.UlozProfil());
+    std::map<int, int> prvniSto;
+    for (int i = 0; i < 100; ++i)
+        prvniSto[i] = 3;
+    EXPECT_EQ(Precti("../Petr.usr"), Profil(1, -15, "lekce0.les", prvniSto));
+    EXPECT_EQ(Precti("../Jana.usr"), kJana);
+}
+
 // Neither dialog has a default button: Enter neither chooses nor confirms.
 TEST_F(ProfilTest, EnterNicNepotvrdi) {
     Zapis("../Jana.usr", kJana);
