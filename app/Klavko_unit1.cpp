@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -301,10 +302,18 @@ void TKlavkoForm::PolozZnacku(TShape* znacka, int kod) {
 }
 
 void TKlavkoForm::ZvyrazniKlavesy() {
+    // A new character starts at its first step; an emptied box starts afresh.
+    if (NapsanyText->Verze() != VerzeKroku) {
+        VerzeKroku = NapsanyText->Verze();
+        if (NapsanyText->Obsah().empty())
+            KrokZnaku.Zacni();
+        else
+            KrokZnaku.Napsano();
+    }
     const size_t n = NapsanyText->Obsah().size();
     const std::string& zadani = TextZadani->Obsah();
-    const ZnackyZnaku z =
-        ZnackyProZnak(n < zadani.size() ? static_cast<unsigned char>(zadani[n]) : 0);
+    const ZnackyZnaku z = Uzivatel->Klavesnice->Znacky(
+        n < zadani.size() ? static_cast<unsigned char>(zadani[n]) : 0, KrokZnaku.Krok());
     PolozZnacku(Shape1, z.Znak);
     PolozZnacku(Shape2, z.Akcent);
     PolozZnacku(Shape3, z.Shift);
@@ -453,7 +462,74 @@ bool TKlavkoForm::ZadaniEditKeyDown(int klavesa) {
     return klavesa != Qt::Key_Tab && klavesa != Qt::Key_Backtab;
 }
 
+namespace {
+
+bool JeMrtva(int klavesa) {
+    return (klavesa >= Qt::Key_Dead_Grave && klavesa <= Qt::Key_Dead_Longsolidusoverlay) ||
+           klavesa == Qt::Key_Multi_key;
+}
+
+bool JeModifikator(int klavesa) {
+    switch (klavesa) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// The markers move to a character's second step once its dead key is down, and
+// back to the first when a key or an input method ends the wait for the letter.
+void TKlavkoForm::SledujMrtveKlavesy(QEvent* udalost) {
+    if (!NapsanyText)
+        return; // the window is still being made
+    const int krok = KrokZnaku.Krok();
+    switch (udalost->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        const auto* k = static_cast<QKeyEvent*>(udalost);
+        if (udalost->type() == QEvent::KeyPress)
+            KrokZnaku.Stisk(k->nativeScanCode(), JeModifikator(k->key()));
+        else if (!k->isAutoRepeat())
+            KrokZnaku.Uvolneni(k->nativeScanCode(), JeMrtva(k->key()), JeModifikator(k->key()));
+        break;
+    }
+    case QEvent::InputMethod: {
+        const auto* im = static_cast<QInputMethodEvent*>(udalost);
+        const std::string vlozeno = Cp1250ZnakZaZnak(im->commitString());
+        KrokZnaku.VstupniMetoda(
+            !im->preeditString().isEmpty(),
+            vlozeno.empty()
+                ? -1
+                : Uzivatel->Klavesnice->Uhozy(static_cast<unsigned char>(vlozeno.back())).Pocet);
+        break;
+    }
+    case QEvent::EnabledChange: // an exercise starts or ends
+    case QEvent::FocusIn:
+        KrokZnaku.Zacni();
+        break;
+    default:
+        return;
+    }
+    if (KrokZnaku.Krok() != krok)
+        ZvyrazniKlavesy();
+}
+
 bool TKlavkoForm::eventFilter(QObject* objekt, QEvent* udalost) {
+    if (objekt == NapsanoEdit)
+        SledujMrtveKlavesy(udalost);
     if (udalost->type() == QEvent::KeyPress) {
         const int klavesa = static_cast<QKeyEvent*>(udalost)->key();
         if (objekt == NapsanoEdit) {

@@ -114,6 +114,10 @@ private:
     void UkazChybovost(const std::string& popis);
     std::string PopisChybovostiLabelu; // the error label's text as last set
     void PolozZnacku(TShape* znacka, int kod);
+    // Follows the dead keys and pre-edit text that reach the typed box.
+    void SledujMrtveKlavesy(QEvent* udalost);
+    CKrokZnaku KrokZnaku;
+    std::uint64_t VerzeKroku = 0; // of the typed text, when KrokZnaku saw it last
     QFileDialog& DialogLekce();
     void PredbarviZnak(const QString& text);
 

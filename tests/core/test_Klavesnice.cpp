@@ -1,6 +1,10 @@
 #include "app/Klavesnice.h"
 #include "fixtures/DocasnyKurz.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 using KlavesniceTest = DocasnyKurz;
 
 namespace {
@@ -60,26 +64,188 @@ TEST_F(KlavesniceTest, BadFilesAreReportedAndWhatWasReadStays) {
     }
 }
 
-TEST(ZnackyDalsihoZnaku, KeyAccentAndShiftForTheNextCharacter) {
+namespace {
+
+// The markers of each step of typing c.
+std::vector<ZnackyZnaku> Kroky(const CKlavesnice& k, unsigned char c) {
+    std::vector<ZnackyZnaku> kroky;
+    for (int krok = 0; krok < k.Kroku(c); ++krok)
+        kroky.push_back(k.Znacky(c, krok));
+    return kroky;
+}
+
+std::string Popis(const std::vector<ZnackyZnaku>& kroky) {
+    std::string s;
+    for (const ZnackyZnaku& z : kroky)
+        s += "{" + std::to_string(z.Znak) + " " + std::to_string(z.Akcent) + " " +
+             std::to_string(z.Shift) + "}";
+    return s;
+}
+
+// Entries for the keys of these characters, left of x 100 for the left hand,
+// right of it for the right hand.
+std::string Rozlozeni(const std::string& leve, const std::string& prave, const std::string& navic) {
+    std::string s;
+    int y = 0;
+    for (unsigned char c : leve)
+        s += std::to_string(c) + " 10 " + std::to_string(y++) + " 1 1\n";
+    for (unsigned char c : prave)
+        s += std::to_string(c) + " 150 " + std::to_string(y++) + " 1 1\n";
+    return s + navic;
+}
+
+} // namespace
+
+// Each character the way the Czech keyboard types it: one key with the Shift of
+// the other hand where it needs one, or a dead key first and then the letter.
+TEST_F(KlavesniceTest, MarkersFollowTheKeysOfTheCzechKeyboardStepByStep) {
+    Zapis("../layout.key", Rozlozeni("aAdDeE1tT", "jJoOuU!\n",
+                                     "16 0 0 100 100\n1 160 0 1 1\n2 160 0 1 1\n"
+                                     "3 5 0 1 1\n4 170 0 1 1\n5 180 0 1 1\n255 2 0 1 1\n"
+                                     "61 160 0 1 1\n"));
+    CKlavesnice k;
+    ASSERT_TRUE(zpravy.empty());
+    const int L = kKodShift, P = kKodPravyShift;
     struct Pripad {
-        const char* napsano;
-        const char* zadani;
-        ZnackyZnaku ocekavane;
+        const char* znak;
+        std::vector<ZnackyZnaku> kroky;
     } pripady[] = {
-        {"", "a", {'a', -1, -1}},      {"", "A", {'A', -1, 255}},
-        {"x", "x7", {'7', -1, 255}},   {"", "?", {'?', -1, 255}},
-        {"", "(", {'(', -1, 255}},     {"", ")", {')', -1, -1}},
-        {"", "ť", {'t', '=', 255}},    {"", "ó", {'o', '=', -1}},
-        {"", "Á", {0xC1, -1, -1}}, // capitals with diacritics get no Shift
-        {"a", "a\r\nb", {10, -1, -1}}, {"a\r\n", "a\r\nb", {'b', -1, -1}},
-        {"ab", "ab", {0, -1, -1}},  // all typed
-        {"abc", "ab", {0, -1, -1}}, // typed past the end
+        {"a", {{'a', -1, -1}}},
+        {"A", {{'A', -1, P}}}, // a key of the left hand: the right Shift
+        {"J", {{'J', -1, L}}},
+        {"1", {{'1', -1, P}}},
+        {"!", {{'!', -1, L}}},
+        {"\n", {{'\n', -1, -1}}},
+        {"", {{0, -1, -1}}}, // the end of the assignment
+        {"ó", {{kKodCarka, -1, -1}, {'o', -1, -1}}},
+        {"ť", {{kKodHacek, -1, L}, {'t', -1, -1}}},
+        {"Ď", {{kKodHacek, -1, L}, {'D', -1, P}}},
+        {"É", {{kKodCarka, -1, -1}, {'E', -1, P}}},
+        {"Ů", {{kKodKrouzek, -1, P}, {'U', -1, L}}},
+        {"ä", {{kKodPrehlaska, -1, -1}, {'a', -1, -1}}},
+        {"°", {{kKodKrouzek, -1, P}, {kKodKrouzek, -1, P}}}, // the kroužek twice
     };
     for (const Pripad& p : pripady) {
-        SCOPED_TRACE(std::string(p.napsano) + " / " + p.zadani);
-        ZnackyZnaku z = ZnackyDalsihoZnaku(p.napsano, p.zadani);
-        EXPECT_EQ(z.Znak, p.ocekavane.Znak);
-        EXPECT_EQ(z.Akcent, p.ocekavane.Akcent);
-        EXPECT_EQ(z.Shift, p.ocekavane.Shift);
+        const auto c = static_cast<unsigned char>(p.znak[0]);
+        EXPECT_EQ(Popis(Kroky(k, c)), Popis(p.kroky)) << p.znak;
+    }
+}
+
+// What a learner presses for each character, counted: keys and Shifts.
+TEST_F(KlavesniceTest, KeystrokesOfACharacterCountEveryKeyAndShift) {
+    Zapis("../layout.key", "1 1 1 1 1\n");
+    CKlavesnice k;
+    struct Pripad {
+        const char* znak;
+        int klaves, uhozu;
+    } pripady[] = {{"a", 1, 1}, {"A", 1, 2}, {"ó", 2, 2}, {"ď", 2, 3}, {"É", 2, 3},
+                   {"Č", 2, 4}, {"Ů", 2, 4}, {"č", 1, 1}, {"!", 1, 2}, {"´", 2, 2}};
+    for (const Pripad& p : pripady) {
+        const UhozyZnaku& u = k.Uhozy(static_cast<unsigned char>(p.znak[0]));
+        int uhozu = 0;
+        for (int i = 0; i < u.Pocet; ++i)
+            uhozu += 1 + (u.Kroky[i].Shift >= 0);
+        EXPECT_EQ(u.Pocet, p.klaves) << p.znak;
+        EXPECT_EQ(uhozu, p.uhozu) << p.znak;
+    }
+}
+
+// A layout.key of an older course folder has no dead keys, no right Shift and
+// no hands: a character made with a dead key shows at once its letter, the
+// accent key of entry 61 and Shift, and every Shift is entry 255.
+TEST_F(KlavesniceTest, AnOlderFileShowsEachCharacterInOneStepWithEntry255) {
+    struct Pripad {
+        const char* soubor;
+        const char* znak;
+        std::vector<ZnackyZnaku> kroky;
+    } pripady[] = {
+        {"116 1 1 5 5\n61 2 2 5 5\n255 3 3 5 5\n111 4 4 5 5\n", "ť", {{'t', 61, 255}}},
+        {"116 1 1 5 5\n61 2 2 5 5\n255 3 3 5 5\n111 4 4 5 5\n", "ó", {{'o', 61, -1}}},
+        {"116 1 1 5 5\n61 2 2 5 5\n255 3 3 5 5\n111 4 4 5 5\n", "Ď", {{'D', 61, 255}}},
+        {"116 1 1 5 5\n61 2 2 5 5\n255 3 3 5 5\n111 4 4 5 5\n", "Ů", {{'U', -1, 255}}},
+        {"65 10 20 30 40\n", "A", {{'A', -1, 255}}},
+        {"65 10 20 30 40\n", "", {{0, -1, -1}}},
+        // The right Shift without the left hand's keys, or the other way round.
+        {"5 1 1 1 1\n65 10 20 30 40\n", "A", {{'A', -1, 255}}},
+        {"16 0 0 100 100\n65 10 20 30 40\n", "A", {{'A', -1, 255}}},
+        // Only the háček has an entry: the čárka still shows at once.
+        {"2 1 1 1 1\n61 2 2 5 5\n", "É", {{'E', 61, 255}}},
+        {"2 1 1 1 1\n61 2 2 5 5\n", "Č", {{kKodHacek, -1, 255}, {'C', -1, 255}}},
+    };
+    for (const Pripad& p : pripady) {
+        Zapis("../layout.key", p.soubor);
+        CKlavesnice k;
+        EXPECT_EQ(Popis(Kroky(k, static_cast<unsigned char>(p.znak[0]))), Popis(p.kroky))
+            << p.znak << " with " << p.soubor;
+    }
+    EXPECT_TRUE(zpravy.empty());
+}
+
+// The step the markers show, through the events the typed box gets around a dead
+// key, as X11's compose step delivers them (releases of keys whose presses it
+// took, the letter as input method text, a press that ends the compose) and as
+// an input method does (pre-edit text).
+TEST(KrokZnaku, FollowsDeadKeysAndPreEditText) {
+    // X11 key codes: the ´ˇ key, the key left of 1, Shift, d, x, Enter.
+    const unsigned Hacek = 21, Krouzek = 49, Shift = 50, D = 40, X = 53, Enter = 36;
+    using Udalost = std::function<void(CKrokZnaku&)>;
+    auto Dolu = [](unsigned k, bool modifikator = false) {
+        return Udalost([=](CKrokZnaku& z) { z.Stisk(k, modifikator); });
+    };
+    auto Nahoru = [](unsigned k, bool mrtva = false, bool modifikator = false) {
+        return Udalost([=](CKrokZnaku& z) { z.Uvolneni(k, mrtva, modifikator); });
+    };
+    auto Vlozeno = [](bool predpis, int klaves) {
+        return Udalost([=](CKrokZnaku& z) {
+            z.VstupniMetoda(predpis, klaves);
+            if (klaves >= 0)
+                z.Napsano();
+        });
+    };
+    const Udalost Pismeno = Vlozeno(false, 2); // the compose step's letter: ď, Ů ...
+    struct Pripad {
+        const char* jak;
+        std::vector<std::pair<Udalost, int>> udalosti; // each with the step after it
+    } pripady[] = {
+        {"dead key let go before the letter, twice",
+         {{Dolu(Shift, true), 0},
+          {Nahoru(Hacek, true), 1},
+          {Nahoru(Shift, false, true), 1},
+          {Pismeno, 0},
+          {Nahoru(D), 0},
+          {Nahoru(Hacek, true), 1},
+          {Pismeno, 0},
+          {Nahoru(D), 0}}},
+        {"the letter pressed before the dead key was let go",
+         {{Pismeno, 0}, {Nahoru(Hacek, true), 0}, {Nahoru(D), 0}, {Nahoru(Hacek, true), 1}}},
+        {"Shift let go before the kroužek, which then is the \";\" key",
+         {{Dolu(Shift, true), 0},
+          {Nahoru(Shift, false, true), 0},
+          {Nahoru(Krouzek), 1},
+          {Pismeno, 0},
+          {Nahoru(Shift, false, true), 0},
+          {Nahoru(D), 0}}},
+        {"a key that does not complete the character, whose press comes through",
+         {{Nahoru(Hacek, true), 1}, {Dolu(X), 0}, {Nahoru(X), 0}}},
+        {"a second, other dead key ends the compose and comes through",
+         {{Nahoru(Hacek, true), 1}, {Dolu(Hacek), 0}, {Nahoru(Hacek, true), 0}}},
+        {"a dead key pressed twice types its accent",
+         {{Nahoru(Hacek, true), 1}, {Pismeno, 0}, {Nahoru(Hacek, true), 0}}},
+        {"Enter that started the exercise, let go in the box", {{Nahoru(Enter), 0}}},
+        {"pre-edit text, then the letter",
+         {{Vlozeno(true, -1), 1}, {Pismeno, 0}, {Nahoru(Hacek, true), 0}, {Nahoru(D), 0}}},
+        {"pre-edit text given up", {{Vlozeno(true, -1), 1}, {Vlozeno(false, -1), 0}}},
+        {"an empty input method event changes nothing",
+         {{Nahoru(Hacek, true), 1}, {Vlozeno(false, -1), 1}}},
+        {"a letter committed with the pre-edit of the next", {{Vlozeno(true, 2), 1}}},
+        {"a new exercise forgets the releases still to come",
+         {{Pismeno, 0}, {[](CKrokZnaku& z) { z.Zacni(); }, 0}, {Nahoru(Hacek, true), 1}}},
+    };
+    for (const Pripad& p : pripady) {
+        CKrokZnaku krok;
+        for (size_t i = 0; i < p.udalosti.size(); ++i) {
+            p.udalosti[i].first(krok);
+            EXPECT_EQ(krok.Krok(), p.udalosti[i].second) << p.jak << ", event " << i;
+        }
     }
 }

@@ -1,10 +1,6 @@
-// The course the program ships, data/les/ with data/layout.key, checked as
-// data: it is copied into a temporary course tree and read there with the
-// program's own loaders, the way a learner's program reads it.
+// The course the program ships, checked as data.
 #include "app/Klavesnice.h"
-#include "fixtures/DocasnyKurz.h"
-#include "lesson/Lekce.h"
-#include "profile/Uzivatel.h"
+#include "fixtures/KurzLekci.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,20 +11,6 @@
 #include <sstream>
 
 namespace {
-
-// One lesson of the course as the loader gives it; the assignment without
-// carriage returns, as the learner types it.
-struct LekceKurzu {
-    int cislo;
-    std::string instrukce, zadani, surove;
-    std::int32_t cas, chybovost;
-};
-
-std::string BezCR(const char* text) {
-    std::vector<char> cil(std::strlen(text) + 1);
-    OdstranCR(cil.data(), text);
-    return cil.data();
-}
 
 // The characters a lesson teaches, from its line "Nové znaky: ...". A token of
 // one byte is that character; the space bar and Enter go by their names.
@@ -54,31 +36,6 @@ std::set<unsigned char> NoveZnaky(const std::string& instrukce, std::string& chy
 }
 
 } // namespace
-
-class KurzTest : public DocasnyKurz {
-protected:
-    void SetUp() override {
-        DocasnyKurz::SetUp();
-        const std::filesystem::path data = KLAVKO_DATA;
-        for (const auto& soubor : std::filesystem::directory_iterator(data / "les"))
-            std::filesystem::copy_file(soubor.path(), koren / "les" / soubor.path().filename());
-        std::filesystem::copy_file(data / "layout.key", koren / "layout.key");
-    }
-
-    // Every lesson file of the course, read by its bare name as Dalsi does.
-    std::vector<LekceKurzu> Kurz() {
-        std::vector<LekceKurzu> kurz;
-        for (int n = 0; std::filesystem::exists("lekce" + std::to_string(n) + ".les"); ++n) {
-            CLekce l;
-            const std::string jmeno = "lekce" + std::to_string(n) + ".les";
-            EXPECT_TRUE(l.NactiLekci(jmeno.c_str())) << jmeno;
-            kurz.push_back({l.Cislo, l.Instrukce.get(), BezCR(l.Zadani.get()), l.Zadani.get(),
-                            l.Cas, l.Chybovost});
-        }
-        EXPECT_TRUE(zpravy.empty());
-        return kurz;
-    }
-};
 
 TEST_F(KurzTest, LessonsRunFromZeroWithoutAGapAndTheLastLeadsBackToZero) {
     std::set<int> cisla;
@@ -121,11 +78,12 @@ TEST_F(KurzTest, EveryCharacterOfEveryAssignmentHasVisibleMarkers) {
     ASSERT_FALSE(prvniLekce.empty());
     for (const auto& [c, lekce] : prvniLekce) {
         SCOPED_TRACE("code " + std::to_string(c) + " in lekce" + std::to_string(lekce));
-        const char zadani[2] = {static_cast<char>(c), 0};
-        const ZnackyZnaku z = ZnackyDalsihoZnaku("", zadani);
         EXPECT_TRUE(viditelna(c)) << "no entry in layout.key";
-        EXPECT_TRUE(viditelna(z.Znak) && viditelna(z.Akcent) && viditelna(z.Shift))
-            << "a marker would be invisible";
+        for (int krok : {0, 1}) {
+            const ZnackyZnaku z = klavesnice.Znacky(c, krok);
+            EXPECT_TRUE(viditelna(z.Znak) && viditelna(z.Akcent) && viditelna(z.Shift))
+                << "a marker of step " << krok << " would be invisible";
+        }
     }
 }
 

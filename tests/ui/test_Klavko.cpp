@@ -389,6 +389,106 @@ TEST_F(HlavniOknoTest, KeyMarkersInvertThePictureUnderThem) {
                {202, 102, obracena}});
 }
 
+namespace {
+
+// What the typed box gets around a dead key, as measured under X11 with the
+// Czech layout: the compose step takes the presses of the dead key and of the
+// letter, so the box gets their releases and the finished letter from the input
+// method; a press it does get has ended a compose. The keys go by their X11
+// codes, as the releases name them.
+enum KodX11 : quint32 { kAE12 = 21, kD = 40, kO = 32, kT = 28, kLeva = 113 };
+
+void PosliKlavesu(QWidget* box, QEvent::Type typ, Qt::Key klavesa, quint32 kod) {
+    QKeyEvent udalost(typ, klavesa, Qt::NoModifier, kod, 0, 0, QString());
+    QCoreApplication::sendEvent(box, &udalost);
+}
+
+// An input method's event: pre-edit text, and text it commits.
+void VstupniMetoda(QWidget* box, const QString& predpis, const QString& vlozit = QString()) {
+    QInputMethodEvent udalost(predpis, {});
+    udalost.setCommitString(vlozit);
+    QCoreApplication::sendEvent(box, &udalost);
+}
+
+} // namespace
+
+// The markers show the dead key, then the letter once the dead key is down; a
+// second dead key or a key that completes nothing puts them back. The dead keys
+// type nothing and count no error.
+TEST_F(HlavniOknoTest, AfterADeadKeyTheMarkersMoveToItsLetter) {
+    Zapis("../layout.key", "2 1 1 5 5\r\n1 2 2 5 5\r\n100 3 3 5 5\r\n111 4 4 5 5\r\n"
+                           "116 5 5 5 5\r\n255 9 9 5 5\r\n");
+    Zapis("lekce1.les", SouborLekce("", "ďóťďo", -10, 100));
+    Otevri(Profil("lekce1.les"));
+    Start();
+    const QRect hacek(1, 1, 5, 5), carka(2, 2, 5, 5), d(3, 3, 5, 5), o(4, 4, 5, 5);
+    TRichEdit* box = okno->NapsanoEdit;
+    auto Pusteno = [&](Qt::Key klavesa, quint32 kod) {
+        return [=] { PosliKlavesu(box, QEvent::KeyRelease, klavesa, kod); };
+    };
+    auto Stisknuto = [&](Qt::Key klavesa, quint32 kod) {
+        return [=] { PosliKlavesu(box, QEvent::KeyPress, klavesa, kod); };
+    };
+    auto Vlozeno = [&](const char* znak) { return [=] { VstupniMetoda(box, "", Text(znak)); }; };
+    struct Krok {
+        const char* co;
+        std::function<void()> udalost;
+        QRect znak;
+        bool shift;
+    } kroky[] = {
+        {"at the start", [] {}, hacek, true}, // ď: Shift and the háček first
+        {"háček let go", Pusteno(Qt::Key_Dead_Caron, kAE12), d, false},
+        {"ď committed", Vlozeno("ď"), carka, false},
+        {"d let go", Pusteno(Qt::Key_D, kD), carka, false},
+        {"čárka let go", Pusteno(Qt::Key_Dead_Acute, kAE12), o, false},
+        {"háček ends the compose", Stisknuto(Qt::Key_Dead_Caron, kAE12), carka, false},
+        {"and is let go", Pusteno(Qt::Key_Dead_Caron, kAE12), carka, false},
+        {"čárka let go", Pusteno(Qt::Key_Dead_Acute, kAE12), o, false},
+        {"Left completes nothing", Stisknuto(Qt::Key_Left, kLeva), carka, false},
+        {"čárka let go", Pusteno(Qt::Key_Dead_Acute, kAE12), o, false},
+        {"ó committed", Vlozeno("ó"), hacek, true},
+        // t pressed before the háček is let go.
+        {"ť committed", Vlozeno("ť"), hacek, true},
+        {"háček of ť let go", Pusteno(Qt::Key_Dead_Acute, kAE12), hacek, true},
+        {"t let go", Pusteno(Qt::Key_T, kT), hacek, true},
+        {"háček of ď let go", Pusteno(Qt::Key_Dead_Caron, kAE12), d, false},
+        {"ď committed", Vlozeno("ď"), o, false},
+    };
+    for (const Krok& k : kroky) {
+        k.udalost();
+        EXPECT_EQ(okno->Shape1->geometry(), k.znak) << k.co;
+        EXPECT_EQ(okno->Shape3->geometry(), k.shift ? QRect(9, 9, 5, 5) : QRect(9, 9, 0, 0))
+            << k.co;
+    }
+    EXPECT_EQ(box->toPlainText(), Text("ďóťď"));
+    EXPECT_EQ(okno->Uzivatel->PocetChyb, 0);
+    EXPECT_EQ(zvuky, std::vector<std::string>(4, "../Type.wav"));
+}
+
+// An input method (IBus, Wayland's text input) shows the dead key as pre-edit
+// text in the box: the markers move to the letter, and back if it is given up.
+TEST_F(HlavniOknoTest, PreEditTextMovesTheMarkersToTheLetter) {
+    Zapis("../layout.key", "2 1 1 5 5\r\n100 3 3 5 5\r\n97 6 6 5 5\r\n255 9 9 5 5\r\n");
+    Zapis("lekce1.les", SouborLekce("", "ďa", -10, 100));
+    Otevri(Profil("lekce1.les"));
+    Start();
+    TRichEdit* box = okno->NapsanoEdit;
+    VstupniMetoda(box, Text("ˇ"));
+    EXPECT_EQ(okno->Shape1->geometry(), QRect(3, 3, 5, 5)); // d
+    EXPECT_EQ(okno->Shape3->size(), QSize(0, 0));
+    VstupniMetoda(box, "");
+    EXPECT_EQ(okno->Shape1->geometry(), QRect(1, 1, 5, 5)); // the háček again
+    EXPECT_EQ(okno->Shape3->geometry(), QRect(9, 9, 5, 5));
+    EXPECT_EQ(box->toPlainText(), QString());
+    EXPECT_TRUE(zvuky.empty());
+    VstupniMetoda(box, Text("ˇ"));
+    VstupniMetoda(box, "", Text("ď"));
+    EXPECT_EQ(okno->Shape1->geometry(), QRect(6, 6, 5, 5)); // a
+    EXPECT_EQ(box->toPlainText(), Text("ď"));
+    EXPECT_EQ(okno->Uzivatel->PocetChyb, 0);
+    EXPECT_EQ(zvuky, std::vector<std::string>{"../Type.wav"});
+}
+
 TEST_F(HlavniOknoTest, TimerTickDuringTheStartUpMessagesDoesNothing) {
     std::filesystem::remove("../layout.key"); // its message comes while the profile is built
     Zapis("../Jana.usr", Profil("lekce0.les"));

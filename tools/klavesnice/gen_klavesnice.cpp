@@ -14,7 +14,11 @@
 // layout.key: "code left top width height" per line, CR LF, codes in
 // Windows-1250, coordinates of the group box in which the picture's top left
 // corner lies at (8, 16). Capitals share the key of their small letter; a
-// letter made with an accent key (ó, ť, Č, Ů ...) marks its base letter's key.
+// letter made with a dead key (ó, ť, Č, Ů ...) has its base letter's key, which
+// is what a program that knows no dead keys shows. Below the codes of text come
+// the entries that are no characters (app/Klavesnice.h): the dead keys, the
+// right Shift, and for each row a rectangle over the keys of the left hand,
+// which the program takes from the fingers of this table.
 //
 // Usage: gen_klavesnice <repository root>
 
@@ -27,6 +31,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+
+#include "app/Klavesnice.h"
 
 #include <cstdio>
 #include <map>
@@ -61,7 +67,7 @@ enum class Prsty {
     Palec,
 };
 
-struct Klavesa {
+struct KlavesaObrazku {
     std::vector<QRect> Casti;   // one rectangle; two for the ISO Enter
     Prsty Prst = Prsty::Zadny;
     QString Pismeno;            // letter key: its US letter
@@ -87,9 +93,9 @@ QString U8(const char *s) { return QString::fromUtf8(s); }
 // Builds one row from left to right.
 class Rada {
 public:
-    Rada(std::vector<Klavesa> &klavesy, int rada) : Klavesy(klavesy), Cislo(rada) {}
+    Rada(std::vector<KlavesaObrazku> &klavesy, int rada) : Klavesy(klavesy), Cislo(rada) {}
 
-    Klavesa &Pridej(double sirka, Klavesa k)
+    KlavesaObrazku &Pridej(double sirka, KlavesaObrazku k)
     {
         k.Casti = {Obdelnik(Cislo, X, sirka)};
         k.Znacka = k.Casti[0];
@@ -97,19 +103,19 @@ public:
         Klavesy.push_back(k);
         return Klavesy.back();
     }
-    Klavesa &Popis(double sirka, const QString &popis, Prsty prst = Prsty::Zadny,
+    KlavesaObrazku &Popis(double sirka, const QString &popis, Prsty prst = Prsty::Zadny,
                    std::vector<int> kody = {})
     {
-        Klavesa k;
+        KlavesaObrazku k;
         k.Popis = popis;
         k.Prst = prst;
         k.Kody = kody;
         return Pridej(sirka, k);
     }
-    Klavesa &Znak(Prsty prst, const char *usHore, const char *usDole, const char *czHore,
+    KlavesaObrazku &Znak(Prsty prst, const char *usHore, const char *usDole, const char *czHore,
                   const char *czDole, std::vector<int> kody)
     {
-        Klavesa k;
+        KlavesaObrazku k;
         k.Prst = prst;
         k.USHore = U8(usHore);
         k.USDole = U8(usDole);
@@ -122,10 +128,10 @@ public:
     // another one here. Codes: the small letter, its capital, then `dalsi`:
     // the letters made with an accent key and this letter, which the marker
     // shows on this key.
-    Klavesa &Pismeno(Prsty prst, char us, char ceske = 0, std::vector<int> dalsi = {})
+    KlavesaObrazku &Pismeno(Prsty prst, char us, char ceske = 0, std::vector<int> dalsi = {})
     {
         char pismeno = ceske ? ceske : us;
-        Klavesa k;
+        KlavesaObrazku k;
         k.Prst = prst;
         k.Pismeno = QString(QChar(us));
         if (ceske)
@@ -137,15 +143,15 @@ public:
     void Preskoc(double sirka) { X += sirka; }
 
 private:
-    std::vector<Klavesa> &Klavesy;
+    std::vector<KlavesaObrazku> &Klavesy;
     int Cislo;
     double X = 0;
 };
 
-std::vector<Klavesa> SestavKlavesy()
+std::vector<KlavesaObrazku> SestavKlavesy()
 {
     using enum Prsty;
-    std::vector<Klavesa> k;
+    std::vector<KlavesaObrazku> k;
 
     Rada f(k, 0);
     f.Popis(1, "Esc");
@@ -157,10 +163,11 @@ std::vector<Klavesa> SestavKlavesy()
     }
 
     // Czech layout: digits with Shift, + ě š č ř ž ý á í é without. Code 61 is
-    // the program's accent key (ť, ó), so it goes on the ´ˇ key that carries the
-    // US "="; the Czech "=" itself is on the key left of it.
+    // the accent key of every layout.key (ť, ó), so it goes on the ´ˇ key that
+    // carries the US "=", with the dead keys čárka and háček; the Czech "=" itself
+    // is on the key left of it. The kroužek is Shift and the key left of 1.
     Rada r1(k, 1);
-    r1.Znak(LevyMalicek, "~", "`", "°", ";", {59, 176});
+    r1.Znak(LevyMalicek, "~", "`", "°", ";", {59, 176, kKodKrouzek});
     r1.Znak(LevyMalicek, "!", "1", "1", "+", {49, 43});
     r1.Znak(LevyPrstenicek, "@", "2", "2", "ě", {50, 236});
     r1.Znak(LevyProstrednicek, "#", "3", "3", "š", {51, 154});
@@ -172,11 +179,11 @@ std::vector<Klavesa> SestavKlavesy()
     r1.Znak(PravyPrstenicek, "(", "9", "9", "í", {57, 237});
     r1.Znak(PravyMalicek, ")", "0", "0", "é", {48, 233});
     r1.Znak(PravyMalicek, "_", "-", "%", "=", {37});
-    r1.Znak(PravyMalicek, "+", "=", "ˇ", "´", {61});
+    r1.Znak(PravyMalicek, "+", "=", "ˇ", "´", {61, kKodCarka, kKodHacek});
     r1.Popis(2, "Backspace", PravyMalicek);
 
-    // Capitals with a diacritic are typed with the accent key and the capital
-    // of the base letter (ˇ then Shift+C gives Č), so they mark the base key.
+    // Capitals with a diacritic are typed with a dead key and the capital of the
+    // base letter (ˇ then Shift+C gives Č).
     Rada r2(k, 2);
     r2.Popis(1.5, "Tab", LevyMalicek, {9});
     r2.Pismeno(LevyMalicek, 'Q');
@@ -205,10 +212,10 @@ std::vector<Klavesa> SestavKlavesy()
     r3.Pismeno(PravyPrstenicek, 'L');
     r3.Znak(PravyMalicek, ":", ";", "\"", "ů", {249, 34});
     r3.Znak(PravyMalicek, "\"", "'", "!", "§", {167, 33});
-    r3.Znak(PravyMalicek, "|", "\\", "'", "¨", {39, 168});
+    r3.Znak(PravyMalicek, "|", "\\", "'", "¨", {39, 168, kKodPrehlaska});
 
     // ISO Enter over rows 2 and 3; its marker is the part that spans both rows.
-    Klavesa enter;
+    KlavesaObrazku enter;
     enter.Popis = "Enter";
     enter.Prst = PravyMalicek;
     enter.Kody = {10};
@@ -219,7 +226,7 @@ std::vector<Klavesa> SestavKlavesy()
     k.push_back(enter);
 
     Rada r4(k, 4);
-    r4.Popis(1.25, "Shift", LevyMalicek, {255});
+    r4.Popis(1.25, "Shift", LevyMalicek, {kKodShift});
     r4.Znak(LevyMalicek, "", "", "|", "\\", {92, 124});
     r4.Pismeno(LevyMalicek, 'Z', 'Y', {221});                   // Ý
     r4.Pismeno(LevyPrstenicek, 'X');
@@ -231,7 +238,7 @@ std::vector<Klavesa> SestavKlavesy()
     r4.Znak(PravyProstrednicek, "<", ",", "?", ",", {44, 63});
     r4.Znak(PravyPrstenicek, ">", ".", ":", ".", {46, 58});
     r4.Znak(PravyMalicek, "?", "/", "_", "-", {45, 95});
-    r4.Popis(2.75, "Shift", PravyMalicek);
+    r4.Popis(2.75, "Shift", PravyMalicek, {kKodPravyShift});
 
     Rada r5(k, 5);
     r5.Popis(1.25, "Ctrl");
@@ -293,7 +300,7 @@ QColor BarvaPrstu(Prsty prst)
     return QColor(0xee, 0xee, 0xea);
 }
 
-void KresliKlavesu(QPainter &p, const Klavesa &k, bool prsty)
+void KresliKlavesu(QPainter &p, const KlavesaObrazku &k, bool prsty)
 {
     QPainterPath obrys = Tvar(k.Casti, 0, 0, 0, 0, 4);
     p.fillPath(obrys.translated(0, 1.5), QColor(0x16, 0x17, 0x19));
@@ -395,7 +402,7 @@ void KresliLegendu(QPainter &p, int nahore)
     }
 }
 
-QImage Obrazek(const std::vector<Klavesa> &klavesy, bool prsty)
+QImage Obrazek(const std::vector<KlavesaObrazku> &klavesy, bool prsty)
 {
     QImage obr(Sirka, Vyska + (prsty ? VyskaLegendy : 0), QImage::Format_RGB32);
     obr.setDotsPerMeterX(3780);
@@ -415,7 +422,7 @@ QImage Obrazek(const std::vector<Klavesa> &klavesy, bool prsty)
     p.setPen(QPen(QColor(0x1c, 0x1d, 0x1f), 1));
     p.drawPath(teleso);
 
-    for (const Klavesa &k : klavesy)
+    for (const KlavesaObrazku &k : klavesy)
         KresliKlavesu(p, k, prsty);
     if (prsty)
         KresliLegendu(p, Vyska);
@@ -425,11 +432,12 @@ QImage Obrazek(const std::vector<Klavesa> &klavesy, bool prsty)
 
 // Every character a Czech course asks for must have a key: the letters with
 // their capitals, the digits, the punctuation of Czech text, space, Enter, and
-// the program's own entries for Shift (255) and the accent key (61).
+// the entries for both Shifts, the accent key and the dead keys.
 bool ZkontrolujKody(const std::map<int, QRect> &mista)
 {
     std::vector<int> nutne = {
-        10, 32, 61, 255, // Enter, space, the accent key, Shift
+        10, 32, 61, kKodShift, kKodPravyShift, // Enter, space, the accent key, the Shifts
+        kKodCarka, kKodHacek, kKodKrouzek, kKodPrehlaska,
         236, 154, 232, 248, 158, 253, 225, 237, 233, 250, 249, 239, 157, 242, 243, // ě .. ó
         204, 138, 200, 216, 142, 221, 193, 205, 201, 218, 217, 207, 141, 210, 211, // Ě .. Ó
         46,  44,  59,  58,  63,  33,  45,  34,  40,  41,  47,  37,  43,            // . , ; : ? ! ...
@@ -445,6 +453,36 @@ bool ZkontrolujKody(const std::map<int, QRect> &mista)
             v_poradku = false;
         }
     return v_poradku;
+}
+
+bool LevaRuka(Prsty prst)
+{
+    return prst == Prsty::LevyMalicek || prst == Prsty::LevyPrstenicek ||
+           prst == Prsty::LevyProstrednicek || prst == Prsty::LevyUkazovacek;
+}
+
+// One rectangle per row over the keys of the left hand. The middle of no other
+// key may fall in one, or the program would take it for a key of the left hand.
+bool PridejLevouRuku(const std::vector<KlavesaObrazku> &klavesy, std::map<int, QRect> &mista)
+{
+    std::map<int, QRect> rady; // by the top of the row
+    for (const KlavesaObrazku &k : klavesy)
+        if (LevaRuka(k.Prst))
+            rady[k.Znacka.top()] |= k.Znacka;
+    if (kKodLevaRuka + int(rady.size()) > kKodLevaRukaKonec) {
+        std::fprintf(stderr, "too many rows for the left hand's entries\n");
+        return false;
+    }
+    int kod = kKodLevaRuka;
+    for (const auto &[nahore, r] : rady)
+        mista[kod++] = r;
+    for (const KlavesaObrazku &k : klavesy)
+        for (const auto &[nahore, r] : rady)
+            if (!LevaRuka(k.Prst) && r.contains(k.Znacka.center())) {
+                std::fprintf(stderr, "a key of the right hand lies among the left hand's\n");
+                return false;
+            }
+    return true;
 }
 
 bool ZapisRozlozeni(const QString &cesta, const std::map<int, QRect> &mista)
@@ -475,9 +513,9 @@ int main(int argc, char **argv)
     if (!QFont("Liberation Sans").exactMatch())
         std::fprintf(stderr, "warning: Liberation Sans not found\n");
 
-    std::vector<Klavesa> klavesy = SestavKlavesy();
+    std::vector<KlavesaObrazku> klavesy = SestavKlavesy();
     std::map<int, QRect> mista;
-    for (const Klavesa &k : klavesy)
+    for (const KlavesaObrazku &k : klavesy)
         for (int kod : k.Kody) {
             if (mista.count(kod)) {
                 std::fprintf(stderr, "code %d on two keys\n", kod);
@@ -485,7 +523,7 @@ int main(int argc, char **argv)
             }
             mista[kod] = k.Znacka;
         }
-    if (!ZkontrolujKody(mista))
+    if (!ZkontrolujKody(mista) || !PridejLevouRuku(klavesy, mista))
         return 1;
 
     QImageWriter jpeg(koren + "/app/klavesnice.jpg", "jpeg");
