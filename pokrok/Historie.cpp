@@ -145,8 +145,8 @@ bool CtiDesetinne(std::string_view text, double& cislo) {
     }
     const auto [konec, chyba] =
         std::from_chars(text.data(), text.data() + text.size(), cislo, std::chars_format::fixed);
-    return chyba == std::errc() && konec == text.data() + text.size() && std::isfinite(cislo) &&
-           cislo >= 0;
+    // No speed or percentage comes near a million million.
+    return chyba == std::errc() && konec == text.data() + text.size() && cislo >= 0 && cislo < 1e12;
 }
 
 // The next part of the text up to the separator, which is passed over.
@@ -243,6 +243,37 @@ Sloupce SloupceHlavicky(std::string_view radek) {
         return true;
     });
     return sloupce;
+}
+
+// Calls co with each whole line of the file, without its line end, leaving out
+// empty lines and a last line that a crash cut short.
+template <typename F> void KazdyRadek(std::string_view obsah, F co) {
+    if (obsah.starts_with("\xEF\xBB\xBF")) // a spreadsheet may save it with a byte-order mark
+        obsah.remove_prefix(3);
+    for (;;) {
+        const auto konec = obsah.find('\n');
+        if (konec == std::string_view::npos)
+            return;
+        std::string_view radek = obsah.substr(0, konec);
+        obsah.remove_prefix(konec + 1);
+        if (radek.ends_with('\r'))
+            radek.remove_suffix(1);
+        if (!radek.empty())
+            co(radek);
+    }
+}
+
+bool PosledniHlavickaNase(std::string_view obsah) {
+    const std::string nase = HlavickaHistorie();
+    const std::string_view bezKonce = std::string_view(nase).substr(0, nase.size() - 2);
+    bool jeNase = false;
+    KazdyRadek(obsah, [&](std::string_view radek) {
+        // Only a line with the word "datum" can be a header.
+        if (radek.find(kNazvyPoli[PoleDatum]) != std::string_view::npos && !MaRidiciZnak(radek) &&
+            JeHlavicka(radek))
+            jeNase = radek == bezKonce;
+    });
+    return jeNase;
 }
 
 bool CtiPole(Pole pole, std::string_view text, CZaznamCviceni& z) {
@@ -407,42 +438,30 @@ bool PripojZaznam(const char* cesta, const CZaznamCviceni& zaznam) {
     // that readers skip it: it may look like a whole record with a short number.
     if (!soubor.KonciRadkem())
         data += kZruseno;
-    // The header goes first into a file that holds no whole line yet: a new or
-    // empty one, or one whose first write was cut short.
-    if (soubor.Zacatek(64 * 1024).find('\n') == std::string::npos)
+    // The record is read by the last header above it: ours goes first unless
+    // that one names our fields in our order (a new file has none; a spreadsheet
+    // may have reordered them).
+    if (!PosledniHlavickaNase(soubor.Obsah(NejvetsiHistorie)))
         data += HlavickaHistorie();
     data += RadekZaznamu(zaznam);
     return soubor.Pripoj(data);
 }
 
 void RozeberHistorii(std::string_view obsah, CHistorie& historie) {
-    if (obsah.starts_with("\xEF\xBB\xBF")) // a spreadsheet may save it with a byte-order mark
-        obsah.remove_prefix(3);
     Sloupce sloupce = VychoziSloupce();
-    for (;;) {
-        const auto konec = obsah.find('\n');
-        if (konec == std::string_view::npos)
-            break; // the last line, cut short: ignored
-        std::string_view radek = obsah.substr(0, konec);
-        obsah.remove_prefix(konec + 1);
-        if (radek.ends_with('\r'))
-            radek.remove_suffix(1);
-        if (radek.empty())
-            continue;
+    KazdyRadek(obsah, [&](std::string_view radek) {
         if (MaRidiciZnak(radek)) {
             ++historie.Vynechano;
-            continue;
-        }
-        if (JeHlavicka(radek)) {
+        } else if (JeHlavicka(radek)) {
             sloupce = SloupceHlavicky(radek);
-            continue;
+        } else {
+            CZaznamCviceni zaznam;
+            if (CtiZaznam(radek, sloupce, zaznam))
+                historie.Zaznamy.push_back(std::move(zaznam));
+            else
+                ++historie.Vynechano;
         }
-        CZaznamCviceni zaznam;
-        if (CtiZaznam(radek, sloupce, zaznam))
-            historie.Zaznamy.push_back(std::move(zaznam));
-        else
-            ++historie.Vynechano;
-    }
+    });
 }
 
 CHistorie NactiHistorii(const char* cesta, std::size_t nejvice) {

@@ -122,3 +122,15 @@ void PriradZaznamy(std::vector<CLekceKurzu>& lekce, const std::vector<CZaznamCvi
         ++l.Pokusy;
     }
 }
+
+CPokrok NactiPokrok(const char* cestaHistorie, const char* slozkaLekci, std::int32_t dnes) {
+    CPokrok pokrok;
+    pokrok.Historie = NactiHistorii(cestaHistorie);
+    const std::vector<CZaznamCviceni>& zaznamy = pokrok.Historie.Zaznamy;
+    pokrok.Mediany = MedianyDnu(zaznamy);
+    pokrok.Dnes = dnes;
+    pokrok.Minuty = MinutyPoDnech(zaznamy, dnes);
+    pokrok.Lekce = SeznamLekci(slozkaLekci);
+    PriradZaznamy(pokrok.Lekce, zaznamy);
+    return pokrok;
+}

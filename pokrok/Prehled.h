@@ -45,3 +45,15 @@ std::vector<CLekceKurzu> SeznamLekci(const char* slozka);
 // Counts the history's lesson exercises (not the drills) to their lessons,
 // matched by the lesson's file name.
 void PriradZaznamy(std::vector<CLekceKurzu>& lekce, const std::vector<CZaznamCviceni>& zaznamy);
+
+// Everything the progress window shows: the history as read, the daily medians,
+// the minutes of the last 30 days up to the day dnes, and the lessons of the
+// folder (Windows-1250) with the attempts at each.
+struct CPokrok {
+    CHistorie Historie;
+    std::vector<CMedianDne> Mediany;
+    std::int32_t Dnes = 0;
+    std::vector<double> Minuty;
+    std::vector<CLekceKurzu> Lekce;
+};
+CPokrok NactiPokrok(const char* cestaHistorie, const char* slozkaLekci, std::int32_t dnes);

@@ -1,0 +1,175 @@
+#include "pokrok/Grafy.h"
+
+#include "platform/qt/Text.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPen>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// With more points than this, a series is drawn as a line without its points.
+constexpr int kNejviceBodu = 200;
+
+// The Czech norms of net keystrokes per minute.
+constexpr double kSkolniMinimum = 130;
+constexpr double kStatniZkouska = 200;
+
+QChart* NovyGraf(const char* titulek) {
+    auto* graf = new QChart;
+    graf->setTitle(Text(titulek));
+    graf->setTitleFont(PismoFormulare(13, true));
+    graf->legend()->setAlignment(Qt::AlignBottom);
+    graf->legend()->setFont(PismoFormulare(11));
+    graf->setMargins(QMargins(4, 4, 4, 4));
+    graf->setBackgroundRoundness(0);
+    return graf;
+}
+
+QChartView* Pohled(QChart* graf, QWidget* rodic) {
+    auto* pohled = new QChartView(graf, rodic);
+    pohled->setRenderHint(QPainter::Antialiasing);
+    return pohled;
+}
+
+QLineSeries* Rada(QChart* graf, const char* nazev, const QColor& barva, Qt::PenStyle styl,
+                  qreal sirka) {
+    auto* rada = new QLineSeries;
+    rada->setName(Text(nazev));
+    QPen pero(barva, sirka, styl);
+    rada->setPen(pero);
+    graf->addSeries(rada);
+    return rada;
+}
+
+// The local noon of a day (days since 1970), where the day's median stands.
+qreal Poledne(std::int32_t den) {
+    return static_cast<qreal>(
+        QDateTime(QDate(1970, 1, 1).addDays(den), QTime(12, 0)).toMSecsSinceEpoch());
+}
+
+// A round upper end of an axis, at least `aspon`.
+qreal Strop(qreal nejvic, qreal aspon, qreal krok) {
+    return std::max(aspon, std::ceil(nejvic * 1.1 / krok) * krok);
+}
+
+} // namespace
+
+QChartView* GrafRychlosti(const CPokrok& pokrok, QWidget* rodic) {
+    QChart* graf = NovyGraf("Čisté úhozy za minutu a chybovost");
+    const std::vector<CZaznamCviceni>& zaznamy = pokrok.Historie.Zaznamy;
+
+    QList<QPointF> uhozy, chyby;
+    uhozy.reserve(static_cast<qsizetype>(zaznamy.size()));
+    chyby.reserve(static_cast<qsizetype>(zaznamy.size()));
+    qreal od = 0, po = 0, nejvicUhozu = 0, nejvicChyb = 0;
+    for (const CZaznamCviceni& z : zaznamy) {
+        const auto x = static_cast<qreal>(z.Cas) * 1000;
+        uhozy.append({x, static_cast<qreal>(z.CisteUhozy)});
+        chyby.append({x, z.Chybovost});
+        od = uhozy.size() == 1 ? x : std::min(od, x);
+        po = std::max(po, x);
+        nejvicUhozu = std::max(nejvicUhozu, static_cast<qreal>(z.CisteUhozy));
+        nejvicChyb = std::max(nejvicChyb, z.Chybovost);
+    }
+    QList<QPointF> mediany;
+    for (const CMedianDne& m : pokrok.Mediany)
+        mediany.append({Poledne(m.Den), m.Median});
+    // A little room on both sides; an hour at least, so one exercise has a place.
+    const qreal okraj = std::max((po - od) * 0.03, 3600.0 * 1000);
+    od -= okraj;
+    po += okraj;
+
+    auto* osaCasu = new QDateTimeAxis;
+    osaCasu->setFormat(po - od > 3 * 86400.0 * 1000 ? QStringLiteral("d.M.yyyy")
+                                                    : QStringLiteral("d.M. H:mm"));
+    osaCasu->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(od)),
+                      QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(po)));
+    osaCasu->setTickCount(6);
+    auto* osaUhozu = new QValueAxis;
+    osaUhozu->setTitleText(Text("úhozy za minutu"));
+    osaUhozu->setRange(0, Strop(nejvicUhozu, 250, 50));
+    osaUhozu->setLabelFormat(QStringLiteral("%d"));
+    auto* osaChyb = new QValueAxis;
+    osaChyb->setTitleText(Text("chybovost (%)"));
+    osaChyb->setRange(0, Strop(nejvicChyb, 5, 1));
+    osaChyb->setLabelFormat(QStringLiteral("%.0f"));
+    graf->addAxis(osaCasu, Qt::AlignBottom);
+    graf->addAxis(osaUhozu, Qt::AlignLeft);
+    graf->addAxis(osaChyb, Qt::AlignRight);
+
+    struct Norma {
+        double uhozu;
+        const char* nazev;
+    };
+    for (const Norma& n : {Norma{kSkolniMinimum, "130: minimum školního modulu"},
+                           Norma{kStatniZkouska, "200: základní úroveň státní zkoušky"}}) {
+        QLineSeries* rada = Rada(graf, n.nazev, QColor(120, 120, 120), Qt::DashLine, 1.2);
+        rada->replace({{od, n.uhozu}, {po, n.uhozu}});
+        rada->attachAxis(osaCasu);
+        rada->attachAxis(osaUhozu);
+    }
+    const bool body = zaznamy.size() <= kNejviceBodu;
+    QLineSeries* radaChyb = Rada(graf, "Chybovost (%)", QColor(214, 96, 20), Qt::SolidLine, 1.2);
+    radaChyb->replace(chyby);
+    radaChyb->setPointsVisible(body);
+    radaChyb->attachAxis(osaCasu);
+    radaChyb->attachAxis(osaChyb);
+    QLineSeries* radaUhozu =
+        Rada(graf, "Čisté úhozy za minutu", QColor(31, 90, 170), Qt::SolidLine, body ? 2 : 1);
+    radaUhozu->replace(uhozy);
+    radaUhozu->setPointsVisible(body);
+    radaUhozu->attachAxis(osaCasu);
+    radaUhozu->attachAxis(osaUhozu);
+    QLineSeries* radaMedianu = Rada(graf, "Denní medián", QColor(20, 130, 60), Qt::SolidLine, 2.5);
+    radaMedianu->replace(mediany);
+    radaMedianu->setPointsVisible(mediany.size() <= kNejviceBodu);
+    radaMedianu->attachAxis(osaCasu);
+    radaMedianu->attachAxis(osaUhozu);
+    return Pohled(graf, rodic);
+}
+
+QChartView* GrafMinut(const CPokrok& pokrok, QWidget* rodic) {
+    QChart* graf = NovyGraf("Minuty procvičování za posledních 30 dní");
+    graf->legend()->hide();
+    auto* sada = new QBarSet(Text("Minuty"));
+    sada->setColor(QColor(31, 90, 170));
+    QStringList dny;
+    qreal nejvic = 0;
+    const std::int32_t prvni = pokrok.Dnes - static_cast<std::int32_t>(pokrok.Minuty.size()) + 1;
+    for (std::size_t i = 0; i < pokrok.Minuty.size(); ++i) {
+        sada->append(pokrok.Minuty[i]);
+        nejvic = std::max(nejvic, pokrok.Minuty[i]);
+        dny.append(QDate(1970, 1, 1)
+                       .addDays(prvni + static_cast<std::int32_t>(i))
+                       .toString(QStringLiteral("d.M.")));
+    }
+    auto* rada = new QBarSeries;
+    rada->append(sada);
+    rada->setBarWidth(0.8);
+    graf->addSeries(rada);
+    auto* osaDnu = new QBarCategoryAxis;
+    osaDnu->append(dny);
+    osaDnu->setLabelsAngle(-90);
+    osaDnu->setLabelsFont(PismoFormulare(10));
+    auto* osaMinut = new QValueAxis;
+    osaMinut->setTitleText(Text("minuty"));
+    osaMinut->setRange(0, Strop(nejvic, 10, 5));
+    osaMinut->setLabelFormat(QStringLiteral("%d"));
+    graf->addAxis(osaDnu, Qt::AlignBottom);
+    graf->addAxis(osaMinut, Qt::AlignLeft);
+    rada->attachAxis(osaDnu);
+    rada->attachAxis(osaMinut);
+    return Pohled(graf, rodic);
+}
