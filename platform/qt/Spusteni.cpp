@@ -132,6 +132,16 @@ QString DodanyKurz(const QString& slozkaProgramu) {
     return QString();
 }
 
+namespace {
+
+// One line on standard error per file, naming it.
+void Poznamka(const char* text, const std::string& cesta) {
+    std::fprintf(stderr, "%s%s\n", (Text("klavko: ") + Text(text)).toLocal8Bit().constData(),
+                 cesta.c_str());
+}
+
+} // namespace
+
 bool VstupDoKurzu(const TSpusteni& spusteni) {
     if (!spusteni.Kurz.isEmpty()) {
         if (QDir::setCurrent(spusteni.Kurz))
@@ -151,11 +161,15 @@ bool VstupDoKurzu(const TSpusteni& spusteni) {
         Zprava(priprava.Chyba.c_str(), "Chyba", Ikona::Chyba);
         return false;
     }
+    const std::string slozka = cil.toStdString();
+    if (priprava.BezDodanehoKurzu)
+        Poznamka("program nenašel svůj kurz, kurz nelze aktualizovat: ", dodany);
+    for (const std::string& soubor : priprava.Neprectene)
+        Poznamka("soubor kurzu nelze přečíst: ", dodany + '/' + soubor);
+    for (const std::string& soubor : priprava.Nezapsane)
+        Poznamka("soubor kurzu nelze aktualizovat, zkusím to při příštím spuštění: ",
+                 slozka + '/' + soubor);
     for (const std::string& soubor : priprava.Ponechane)
-        std::fprintf(stderr, "%s\n",
-                     (Text("klavko: ponechávám změněný soubor kurzu ") + cil + QLatin1Char('/') +
-                      QString::fromStdString(soubor))
-                         .toLocal8Bit()
-                         .constData());
+        Poznamka("ponechávám změněný soubor kurzu ", slozka + '/' + soubor);
     return true;
 }

@@ -26,5 +26,6 @@ QString SlozkaKurzu();
 QString DodanyKurz(const QString& slozkaProgramu);
 
 // Makes the course folder the current directory, preparing the learner's own
-// one first. False, after a message box, when the program cannot run there.
+// one first; what the preparation left undone is said on standard error, one
+// line per file. False, after a message box, when the program cannot run there.
 bool VstupDoKurzu(const TSpusteni& spusteni);

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -126,6 +129,73 @@ TEST_F(VlastniKurz, PrvniStartPripraviSlozkuVDatechUzivatele) {
     EXPECT_TRUE(fs::is_regular_file(kurz / "layout.key"));
     EXPECT_TRUE(fs::is_regular_file(kurz / kSeznamDodanych));
     EXPECT_TRUE(zpravy.empty());
+}
+
+// What the start says on standard error.
+class ChybovyVystup {
+public:
+    ChybovyVystup() {
+        std::fflush(stderr);
+        puvodni = dup(2);
+        soubor = std::tmpfile();
+        dup2(fileno(soubor), 2);
+    }
+    ~ChybovyVystup() {
+        std::fflush(stderr);
+        dup2(puvodni, 2);
+        close(puvodni);
+        std::fclose(soubor);
+    }
+    std::string Text() {
+        std::fflush(stderr);
+        std::rewind(soubor);
+        std::string text;
+        for (int c; (c = std::fgetc(soubor)) != EOF;)
+            text += static_cast<char>(c);
+        return text;
+    }
+
+private:
+    int puvodni = -1;
+    std::FILE* soubor = nullptr;
+};
+
+// A lesson the learner cannot overwrite, with a new version waiting: the start
+// goes on with one warning naming the file, and the next start brings the version.
+TEST_F(VlastniKurz, ChranenySouborSNovouVerziStartNezastavi) {
+    qputenv("XDG_DATA_HOME", docasna.path().toUtf8());
+    ASSERT_TRUE(VstupDoKurzu(TSpusteni{}));
+    const fs::path kurz = docasna.filePath(QStringLiteral("klavko")).toStdString();
+    const fs::path lekce = kurz / "les/lekce0.les";
+    std::ifstream dodana(fs::path(KLAVKO_ZDROJOVA_DATA) / "les/lekce0.les", std::ios::binary);
+    const std::string nova(std::istreambuf_iterator<char>(dodana), {});
+    // An earlier version, as the record says it was delivered.
+    const std::string stara = "[INSTRUKCE]stara[ZADANI]x[CAS]-10[CHYBOVOST]100[KONEC]";
+    std::ofstream(lekce, std::ios::binary | std::ios::trunc) << stara;
+    std::ofstream(kurz / kSeznamDodanych, std::ios::binary | std::ios::app)
+        << OtiskSouboru(stara) << " les/lekce0.les\r\n";
+    fs::permissions(lekce, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        ChybovyVystup chyby;
+        ASSERT_TRUE(VstupDoKurzu(TSpusteni{}));
+        EXPECT_EQ(fs::current_path(), kurz);
+        EXPECT_TRUE(zpravy.empty());
+        EXPECT_EQ(chyby.Text(), Text("klavko: soubor kurzu nelze aktualizovat, zkusím to při "
+                                     "příštím spuštění: ")
+                                        .toStdString() +
+                                    (kurz / "les/lekce0.les").string() + "\n");
+        std::ifstream f(lekce, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), stara);
+    }
+
+    fs::permissions(lekce, fs::perms::owner_write, fs::perm_options::add);
+    ChybovyVystup chyby;
+    ASSERT_TRUE(VstupDoKurzu(TSpusteni{}));
+    EXPECT_EQ(chyby.Text(), "");
+    std::ifstream f(lekce, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), nova);
 }
 
 TEST_F(VlastniKurz, NepouzitelnaSlozkaDaChybu) {
