@@ -44,8 +44,10 @@ bool JmenoSeVejde(const char* slozka, const char* jmeno);
 // A file that exists and may not be written (no write permission) is left alone.
 bool UlozAtomicky(const char* jmeno, std::string_view obsah);
 
-// Removes what saves killed half-way left in the folder: the temporary files of
-// UlozAtomicky whose saving copy of the program is gone (a save holds a lock on
-// its file), and those of earlier versions, which held none, once they are an
-// hour old. A save running now in another copy keeps its file.
+// Removes what saves killed half-way left in the folder and in its subfolders
+// (les/, napoveda/, where the course's preparation writes): the temporary files
+// of UlozAtomicky whose saving copy of the program is gone (a save holds a lock
+// on its file), and those of earlier versions, which held none, once they are an
+// hour old. A save running now in another copy keeps its file. Only names that
+// the saves make are touched.
 void OdstranStareDocasne(const char* slozka);
