@@ -336,3 +336,21 @@ void OdstranStareDocasne(const char* slozka) {
     if (fd >= 0)
         UklidSlozku(fd, HloubkaUklidu);
 }
+
+bool VstupDoSlozkySouboru(const std::string& cesta, std::size_t nejvice, std::string& jmeno) {
+    const std::string slozka = SlozkaSouboru(cesta);
+    std::string cele;
+    if (Utf8NaCp1250(cesta, cele) && cele.size() < nejvice) {
+        if (::chdir(slozka.c_str()) != 0) {
+            // The whole path opens from any folder.
+        }
+        jmeno = cele;
+        return true;
+    }
+    std::string holeJmeno;
+    if (!Utf8NaCp1250(cesta.substr(cesta.rfind('/') + 1), holeJmeno) || holeJmeno.empty() ||
+        holeJmeno.size() >= nejvice || ::chdir(slozka.c_str()) != 0)
+        return false;
+    jmeno = holeJmeno;
+    return true;
+}

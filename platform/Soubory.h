@@ -51,3 +51,11 @@ bool UlozAtomicky(const char* jmeno, std::string_view obsah);
 // hour old. A save running now in another copy keeps its file. Only names that
 // the saves make are touched.
 void OdstranStareDocasne(const char* slozka);
+
+// For a lesson chosen in the file dialog: cesta is the file's absolute path as
+// the system names it, in any characters. Makes the file's folder the current
+// directory and gives the name the lesson loader holds (Windows-1250, shorter
+// than nejvice bytes): the whole path when it fits, else the file's name alone,
+// found in the folder just entered. False, with nothing changed, when not even
+// the file's name fits.
+bool VstupDoSlozkySouboru(const std::string& cesta, std::size_t nejvice, std::string& jmeno);

@@ -2,6 +2,7 @@
 #include "fixtures/JinyProces.h"
 #include "fixtures/JinyUzivatel.h"
 #include "fixtures/PlnyDisk.h"
+#include "lesson/Lekce.h"
 #include "platform/Kodovani.h"
 #include "platform/Soubory.h"
 #include "platform/Zamek.h"
@@ -370,4 +371,60 @@ TEST_F(Platforma, ChangeOfDirectory) {
     ASSERT_TRUE(ZmenAdresar(".."));
     EXPECT_TRUE(std::filesystem::exists("les"));
     EXPECT_FALSE(ZmenAdresar("neexistuje"));
+}
+
+// A lesson chosen in the file dialog, from a folder of any name: the folder is
+// entered by its system name, and the lesson keeps a name Windows-1250 holds,
+// the whole path where it can. The next lesson comes from that folder.
+TEST_F(Platforma, LessonsOpenFromAFolderOfAnyName) {
+    auto Utf8 = [](const char8_t* text) {
+        return std::string(reinterpret_cast<const char*>(text));
+    };
+    const std::string slozka250(250, 'x');
+    const std::string dlouha = slozka250 + "/" + slozka250 + "/" + slozka250 + "/" + slozka250;
+    struct Pripad {
+        std::string slozka; // as the system names it
+        bool celaCesta;     // the lesson keeps the whole path
+    } pripady[] = {
+        {Utf8(u8"Μαθήματα"), false}, {Utf8(u8"レッスン"), false},
+        {Utf8(u8"kurz 😀"), false},   {"\xff\xfe-kurz", false},
+        {Utf8(u8"třída"), true},     {dlouha, false}, // the whole path: over 999 bytes
+    };
+    const std::filesystem::path les = std::filesystem::current_path();
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.slozka);
+        const std::filesystem::path slozka = koren / p.slozka / "les";
+        std::filesystem::create_directories(slozka);
+        Zapis((slozka / "lekce5.les").string(),
+              "[INSTRUKCE]Pet[ZADANI]pet[CAS]-10[CHYBOVOST]100[KONEC]");
+        Zapis((slozka / "lekce6.les").string(),
+              "[INSTRUKCE]Sest[ZADANI]sest[CAS]-10[CHYBOVOST]100[KONEC]");
+
+        std::string jmeno;
+        ASSERT_TRUE(VstupDoSlozkySouboru((slozka / "lekce5.les").string(), 1000, jmeno));
+        EXPECT_EQ(std::filesystem::current_path(), slozka);
+        std::string cela;
+        if (p.celaCesta) {
+            ASSERT_TRUE(Utf8NaCp1250((slozka / "lekce5.les").string(), cela));
+        }
+        EXPECT_EQ(jmeno, p.celaCesta ? cela : "lekce5.les");
+        CLekce lekce;
+        ASSERT_TRUE(lekce.NactiLekci(jmeno.c_str()));
+        EXPECT_STREQ(lekce.Zadani.get(), "pet");
+        EXPECT_STREQ(lekce.Soubor, jmeno.c_str());
+        if (!p.celaCesta) { // a whole path's number may come from a digit in its folders
+            ASSERT_TRUE(lekce.Dalsi());
+            EXPECT_STREQ(lekce.Zadani.get(), "sest");
+        }
+        EXPECT_TRUE(zpravy.empty());
+        std::filesystem::current_path(les);
+    }
+
+    // A file name the lesson cannot hold is refused before anything changes.
+    const std::filesystem::path recka = koren / Utf8(u8"Μαθήματα") / "les" / Utf8(u8"μάθημα.les");
+    Zapis(recka.string(), "[INSTRUKCE]x[ZADANI]x[CAS]-10[CHYBOVOST]100[KONEC]");
+    std::string jmeno = "beze zmeny";
+    EXPECT_FALSE(VstupDoSlozkySouboru(recka.string(), 1000, jmeno));
+    EXPECT_EQ(jmeno, "beze zmeny");
+    EXPECT_EQ(std::filesystem::current_path(), les);
 }
