@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QInputMethodEvent>
@@ -588,14 +589,15 @@ void TKlavkoForm::Lekci1Click() {
     QString cesta;
     if (!SpustDialogSouboru(DialogLekce(), cesta))
         return;
+    // The dialog leaves the chosen folder current: the next lesson is looked for
+    // there. The folder is entered by its system name, whatever its characters.
     std::string soubor;
-    if (!Cp1250(cesta, soubor)) {
-        // A path the lesson's name cannot hold: as a file that does not open.
+    if (!VstupDoSlozkySouboru(QFile::encodeName(cesta).toStdString(),
+                              sizeof Uzivatel->Lekce->Soubor, soubor)) {
+        // A file name the lesson's name cannot hold: as a file that does not open.
         Zprava(ChybaOtevreniLekce, "Chyba", Ikona::Chyba);
         return;
     }
-    // The dialog leaves the chosen folder current: the next lesson is looked for there.
-    ZmenAdresar(soubor.substr(0, soubor.rfind('/') + 1).c_str());
     if (Uzivatel->Lekce->NactiLekci(soubor.c_str())) {
         Uzivatel->PocetChyb = 0;
         Uzivatel->AktualniChybovost = 0;

@@ -20,7 +20,7 @@ namespace {
 QStringList Argumenty(int argc, char** argv) {
     QStringList argumenty;
     for (int i = 0; i < argc; ++i)
-        argumenty << QString::fromLocal8Bit(argv[i]);
+        argumenty << ArgumentZBajtu(argv[i]);
     return argumenty;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Soubory.h"
 
 #include "platform/Kodovani.h"
+#include "platform/Kurz.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -40,6 +41,8 @@ bool JeZamykanyDocasny(std::string_view jmeno) {
 }
 
 bool JeDocasny(std::string_view jmeno) {
+    if (jmeno == kDrivejsiSeznamDodanych)
+        return false; // the course record of earlier versions has a name of that form
     auto jenZ = [](std::string_view text, auto podminka) {
         return !text.empty() && std::all_of(text.begin(), text.end(), [&](char c) {
             return podminka(static_cast<unsigned char>(c));
@@ -288,23 +291,66 @@ bool UlozAtomicky(const char* jmeno, std::string_view obsah) {
     return ok;
 }
 
+namespace {
+
+// How deep below the course folder the cleanup looks: deeper than any folder of
+// the shipped course, and not through a large shared folder's whole tree.
+constexpr int HloubkaUklidu = 3;
+
+// Cleans the open folder, and its subfolders down to the depth; links to folders
+// are not followed, and hidden folders are no folders of the course.
+void UklidSlozku(int fd, int hloubka) {
+    DIR* adresar = ::fdopendir(fd);
+    if (!adresar) {
+        ::close(fd);
+        return;
+    }
+    const std::time_t hodinaZpet = std::time(nullptr) - 3600;
+    while (const dirent* polozka = ::readdir(adresar)) {
+        const char* jmeno = polozka->d_name;
+        if (JeZamykanyDocasny(jmeno) && OdstranOpusteny(::dirfd(adresar), jmeno))
+            continue;
+        struct stat st;
+        if (::fstatat(::dirfd(adresar), jmeno, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if ((JeDocasny(jmeno) || JeZamykanyDocasny(jmeno)) && S_ISREG(st.st_mode) &&
+            st.st_mtime < hodinaZpet)
+            ::unlinkat(::dirfd(adresar), jmeno, 0);
+        else if (S_ISDIR(st.st_mode) && hloubka > 0 && jmeno[0] != '.') {
+            const int podslozka =
+                ::openat(::dirfd(adresar), jmeno, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (podslozka >= 0)
+                UklidSlozku(podslozka, hloubka - 1);
+        }
+    }
+    ::closedir(adresar);
+}
+
+} // namespace
+
 void OdstranStareDocasne(const char* slozka) {
     std::string utf8;
     if (!JmenoProSystem(slozka, utf8))
         return;
-    DIR* adresar = ::opendir(utf8.c_str());
-    if (!adresar)
-        return;
-    const std::time_t hodinaZpet = std::time(nullptr) - 3600;
-    while (const dirent* polozka = ::readdir(adresar)) {
-        if (JeZamykanyDocasny(polozka->d_name) &&
-            OdstranOpusteny(::dirfd(adresar), polozka->d_name))
-            continue;
-        struct stat st;
-        if ((JeDocasny(polozka->d_name) || JeZamykanyDocasny(polozka->d_name)) &&
-            ::fstatat(::dirfd(adresar), polozka->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(st.st_mode) && st.st_mtime < hodinaZpet)
-            ::unlinkat(::dirfd(adresar), polozka->d_name, 0);
+    const int fd = ::open(utf8.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0)
+        UklidSlozku(fd, HloubkaUklidu);
+}
+
+bool VstupDoSlozkySouboru(const std::string& cesta, std::size_t nejvice, std::string& jmeno) {
+    const std::string slozka = SlozkaSouboru(cesta);
+    std::string cele;
+    if (Utf8NaCp1250(cesta, cele) && cele.size() < nejvice) {
+        if (::chdir(slozka.c_str()) != 0) {
+            // The whole path opens from any folder.
+        }
+        jmeno = cele;
+        return true;
     }
-    ::closedir(adresar);
+    std::string holeJmeno;
+    if (!Utf8NaCp1250(cesta.substr(cesta.rfind('/') + 1), holeJmeno) || holeJmeno.empty() ||
+        holeJmeno.size() >= nejvice || ::chdir(slozka.c_str()) != 0)
+        return false;
+    jmeno = holeJmeno;
+    return true;
 }

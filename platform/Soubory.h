@@ -44,8 +44,18 @@ bool JmenoSeVejde(const char* slozka, const char* jmeno);
 // A file that exists and may not be written (no write permission) is left alone.
 bool UlozAtomicky(const char* jmeno, std::string_view obsah);
 
-// Removes what saves killed half-way left in the folder: the temporary files of
-// UlozAtomicky whose saving copy of the program is gone (a save holds a lock on
-// its file), and those of earlier versions, which held none, once they are an
-// hour old. A save running now in another copy keeps its file.
+// Removes what saves killed half-way left in the folder and in its subfolders
+// (les/, napoveda/, where the course's preparation writes): the temporary files
+// of UlozAtomicky whose saving copy of the program is gone (a save holds a lock
+// on its file), and those of earlier versions, which held none, once they are an
+// hour old. A save running now in another copy keeps its file. Only names that
+// the saves make are touched.
 void OdstranStareDocasne(const char* slozka);
+
+// For a lesson chosen in the file dialog: cesta is the file's absolute path as
+// the system names it, in any characters. Makes the file's folder the current
+// directory and gives the name the lesson loader holds (Windows-1250, shorter
+// than nejvice bytes): the whole path when it fits, else the file's name alone,
+// found in the folder just entered. False, with nothing changed, when not even
+// the file's name fits.
+bool VstupDoSlozkySouboru(const std::string& cesta, std::size_t nejvice, std::string& jmeno);

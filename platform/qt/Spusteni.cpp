@@ -8,10 +8,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -76,7 +82,67 @@ TSpusteni Konec(const QString& text) {
     return s;
 }
 
+// The length of the UTF-8 character at the start of b, or 0 when it is none
+// (a stray byte, a cut sequence, a long form, a surrogate, beyond U+10FFFF).
+int ZnakUtf8(const unsigned char* b, char32_t& znak) {
+    const int delka = b[0] < 0x80   ? 1
+                      : b[0] < 0xC2 ? 0
+                      : b[0] < 0xE0 ? 2
+                      : b[0] < 0xF0 ? 3
+                      : b[0] < 0xF5 ? 4
+                                    : 0;
+    if (delka == 0)
+        return 0;
+    znak = delka == 1 ? b[0] : b[0] & (0x7F >> delka);
+    for (int i = 1; i < delka; ++i) {
+        if ((b[i] & 0xC0) != 0x80)
+            return 0; // the terminating NUL stops here too
+        znak = (znak << 6) | (b[i] & 0x3F);
+    }
+    const bool kratsi = (delka == 3 && znak < 0x800) || (delka == 4 && znak < 0x10000);
+    const bool mimo = (znak >= 0xD800 && znak <= 0xDFFF) || znak > 0x10FFFF;
+    return kratsi || mimo ? 0 : delka;
+}
+
 } // namespace
+
+QString ArgumentZBajtu(const char* bajty) {
+    QString text;
+    for (auto* b = reinterpret_cast<const unsigned char*>(bajty); *b;) {
+        char32_t znak = 0;
+        const int delka = ZnakUtf8(b, znak);
+        if (delka == 0) {
+            text += QChar(static_cast<char16_t>(0xDC00 + *b++));
+            continue;
+        }
+        text += QString::fromUcs4(&znak, 1);
+        b += delka;
+    }
+    return text;
+}
+
+std::string BajtyArgumentu(const QString& argument) {
+    std::string bajty;
+    QString usek;
+    auto pridejUsek = [&] {
+        bajty += usek.toUtf8().toStdString();
+        usek.clear();
+    };
+    for (qsizetype i = 0; i < argument.size(); ++i) {
+        const QChar znak = argument[i];
+        if (znak.isHighSurrogate() && i + 1 < argument.size() && argument[i + 1].isLowSurrogate()) {
+            usek += znak;
+            usek += argument[++i];
+        } else if (znak.unicode() >= 0xDC80 && znak.unicode() <= 0xDCFF) {
+            pridejUsek();
+            bajty += static_cast<char>(znak.unicode() - 0xDC00);
+        } else {
+            usek += znak;
+        }
+    }
+    pridejUsek();
+    return bajty;
+}
 
 TSpusteni RozeberPrikazovouRadku(const QStringList& argumenty) {
     const QCommandLineOption kurz(QStringLiteral("kurz"),
@@ -107,17 +173,32 @@ TSpusteni RozeberPrikazovouRadku(const QStringList& argumenty) {
 
     TSpusteni s;
     if (parser.isSet(kurz)) {
-        const QFileInfo slozka(parser.value(kurz));
-        if (parser.value(kurz).isEmpty() || !slozka.isDir())
+        const fs::path slozka = BajtyArgumentu(parser.value(kurz));
+        std::error_code chyba;
+        if (slozka.empty() || !fs::is_directory(slozka, chyba))
             return Chyba(Text("Složka s kurzem neexistuje: ") + parser.value(kurz));
-        s.Kurz = slozka.absoluteFilePath();
+        // Without les/ the program would work one folder up, in someone else's files.
+        if (!MaSlozkuLekci(slozka))
+            return Chyba(Text("Ve složce s kurzem chybí složka les s lekcemi: ") +
+                         parser.value(kurz));
+        s.Kurz = fs::absolute(slozka, chyba).lexically_normal().string();
+        if (s.Kurz.size() > 1 && s.Kurz.back() == '/')
+            s.Kurz.pop_back();
     }
     return s;
 }
 
-QString SlozkaKurzu() {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return data.isEmpty() ? QString() : data + QStringLiteral("/klavko");
+std::string SlozkaKurzu() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && data[0] == '/') // a relative one counts as unset
+        return std::string(data) + "/klavko";
+    std::string domov;
+    if (const char* home = std::getenv("HOME"))
+        domov = home;
+    if (domov.empty())
+        if (const passwd* uzivatel = ::getpwuid(::geteuid()); uzivatel && uzivatel->pw_dir)
+            domov = uzivatel->pw_dir;
+    return domov.empty() ? std::string() : domov + "/.local/share/klavko";
 }
 
 QString DodanyKurz(const QString& slozkaProgramu) {
@@ -132,30 +213,47 @@ QString DodanyKurz(const QString& slozkaProgramu) {
     return QString();
 }
 
+namespace {
+
+// One line on standard error per file, naming it.
+void Poznamka(const char* text, const std::string& cesta) {
+    std::fprintf(stderr, "%s%s\n", (Text("klavko: ") + Text(text)).toLocal8Bit().constData(),
+                 cesta.c_str());
+}
+
+} // namespace
+
 bool VstupDoKurzu(const TSpusteni& spusteni) {
-    if (!spusteni.Kurz.isEmpty()) {
-        if (QDir::setCurrent(spusteni.Kurz))
-            return true;
+    if (!spusteni.Kurz.empty()) {
+        std::error_code chyba;
+        if (MaSlozkuLekci(spusteni.Kurz)) {
+            fs::current_path(spusteni.Kurz, chyba);
+            if (!chyba)
+                return true;
+        }
         Zprava("Do složky s kurzem nelze vstoupit.", "Chyba", Ikona::Chyba);
         return false;
     }
-    const QString cil = SlozkaKurzu();
-    if (cil.isEmpty()) {
+    const std::string cil = SlozkaKurzu();
+    if (cil.empty()) {
         Zprava("Program nenašel složku pro data uživatele (není nastaven domovský adresář).",
                "Chyba", Ikona::Chyba);
         return false;
     }
     CPripravaKurzu priprava;
     const std::string dodany = DodanyKurz(QCoreApplication::applicationDirPath()).toStdString();
-    if (!PripravKurz(dodany, cil.toStdString(), priprava)) {
+    if (!PripravKurz(dodany, cil, priprava)) {
         Zprava(priprava.Chyba.c_str(), "Chyba", Ikona::Chyba);
         return false;
     }
+    if (priprava.BezDodanehoKurzu)
+        Poznamka("program nenašel svůj kurz, kurz nelze aktualizovat: ", dodany);
+    for (const std::string& soubor : priprava.Neprectene)
+        Poznamka("soubor kurzu nelze přečíst: ", dodany + '/' + soubor);
+    for (const std::string& soubor : priprava.Nezapsane)
+        Poznamka("soubor kurzu nelze aktualizovat, zkusím to při příštím spuštění: ",
+                 cil + '/' + soubor);
     for (const std::string& soubor : priprava.Ponechane)
-        std::fprintf(stderr, "%s\n",
-                     (Text("klavko: ponechávám změněný soubor kurzu ") + cil + QLatin1Char('/') +
-                      QString::fromStdString(soubor))
-                         .toLocal8Bit()
-                         .constData());
+        Poznamka("ponechávám změněný soubor kurzu ", cil + '/' + soubor);
     return true;
 }

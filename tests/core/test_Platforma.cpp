@@ -2,6 +2,7 @@
 #include "fixtures/JinyProces.h"
 #include "fixtures/JinyUzivatel.h"
 #include "fixtures/PlnyDisk.h"
+#include "lesson/Lekce.h"
 #include "platform/Kodovani.h"
 #include "platform/Soubory.h"
 #include "platform/Zamek.h"
@@ -207,7 +208,9 @@ TEST_F(Platforma, AnotherUsersFileInASharedFolderIsNotReplaced) {
 }
 
 // Temporary files left by a killed save go at the next start, once they are
-// an hour old; younger ones may be a save running right now.
+// an hour old; younger ones may be a save running right now. The course record
+// stays, whatever its age. The cleanup covers the course folder and the folders
+// in it (lesson, help), not a hidden folder and not a link to a folder.
 TEST_F(Platforma, OldTemporaryFilesAreRemoved) {
     auto Zestarni = [](const std::string& cesta, std::time_t sekund) {
         const timeval cas[2] = {{std::time(nullptr) - sekund, 0}, {std::time(nullptr) - sekund, 0}};
@@ -215,31 +218,43 @@ TEST_F(Platforma, OldTemporaryFilesAreRemoved) {
     };
     const char* const stare[] = {".klavko-a1B2c3", "Jana.usr.ulozeni-4242",
                                  "hiscore.hra.ulozeni-7"};
-    const char* const zustanou[] = {"Jana.usr",       ".klavko-abc",   ".klavko-abcdefg",
-                                    ".klavko-ab.cd1", "x.ulozeni-12a", ".ulozeni-12",
-                                    "Jana.usr.bak",   ".klavko-mlady1"};
-    for (const char* jmeno : stare) {
-        Zapis(std::string("../") + jmeno, "x");
-        Zestarni(std::string("../") + jmeno, 3700);
+    const char* const zustanou[] = {
+        "Jana.usr",    ".klavko-abc",  ".klavko-abcdefg", ".klavko-ab.cd1", "x.ulozeni-12a",
+        ".ulozeni-12", "Jana.usr.bak", ".klavko-mlady1",  ".klavko-dodano", ".klavko.dodano"};
+    const std::string uklizene[] = {"../", "../les/", "../napoveda/", "../napoveda/obrazky/"};
+    const std::string cizi[] = {"../.skryta/", "../odkaz/"};
+    std::filesystem::create_directories("../napoveda/obrazky");
+    std::filesystem::create_directory("../.skryta");
+    std::filesystem::create_directory_symlink(".skryta/vnitrek", "../odkaz");
+    std::filesystem::create_directory("../.skryta/vnitrek");
+    for (const std::string& slozka : uklizene) {
+        for (const char* jmeno : stare) {
+            Zapis(slozka + jmeno, "x");
+            Zestarni(slozka + jmeno, 3700);
+        }
+        for (const char* jmeno : zustanou) {
+            Zapis(slozka + jmeno, "x");
+            Zestarni(slozka + jmeno, std::string(jmeno) == ".klavko-mlady1" ? 3500 : 3700);
+        }
     }
-    for (const char* jmeno : zustanou) {
-        Zapis(std::string("../") + jmeno, "x");
-        Zestarni(std::string("../") + jmeno, std::string(jmeno) == ".klavko-mlady1" ? 3500 : 3700);
+    for (const std::string& slozka : cizi) {
+        Zapis(slozka + ".klavko-zzzzzz", "x");
+        Zestarni(slozka + ".klavko-zzzzzz", 3700);
     }
     std::filesystem::create_directory("../.klavko-slozka"); // only files are removed
     Zestarni("../.klavko-slozka", 3700);
-    Zapis("cizi", "x"); // a temporary-looking file elsewhere stays
-    std::filesystem::rename("cizi", ".klavko-zzzzzz");
-    Zestarni(".klavko-zzzzzz", 3700);
 
     OdstranStareDocasne("..");
 
-    for (const char* jmeno : stare)
-        EXPECT_FALSE(std::filesystem::exists(std::string("../") + jmeno)) << jmeno;
-    for (const char* jmeno : zustanou)
-        EXPECT_TRUE(std::filesystem::exists(std::string("../") + jmeno)) << jmeno;
+    for (const std::string& slozka : uklizene) {
+        for (const char* jmeno : stare)
+            EXPECT_FALSE(std::filesystem::exists(slozka + jmeno)) << slozka << jmeno;
+        for (const char* jmeno : zustanou)
+            EXPECT_TRUE(std::filesystem::exists(slozka + jmeno)) << slozka << jmeno;
+    }
+    for (const std::string& slozka : cizi)
+        EXPECT_TRUE(std::filesystem::exists(slozka + ".klavko-zzzzzz")) << slozka;
     EXPECT_TRUE(std::filesystem::is_directory("../.klavko-slozka"));
-    EXPECT_TRUE(std::filesystem::exists(".klavko-zzzzzz"));
 }
 
 // A save's temporary file whose copy of the program is gone (its lock is free)
@@ -247,6 +262,9 @@ TEST_F(Platforma, OldTemporaryFilesAreRemoved) {
 // however old.
 TEST_F(Platforma, TemporaryFilesOfSavesThatAreGoneAreRemovedAtOnce) {
     Zapis("../.klavko-Opust1.tmp", "x");
+    Zapis(".klavko-Opust2.tmp", "x"); // what a killed preparation of the course leaves
+    std::filesystem::create_directory("../napoveda");
+    Zapis("../napoveda/.klavko-Opust3.tmp", "x");
     Zapis("../.klavko-Bezi22.tmp", "x");
     const timeval dveHodiny[2] = {{std::time(nullptr) - 7200, 0}, {std::time(nullptr) - 7200, 0}};
     ASSERT_EQ(utimes("../.klavko-Bezi22.tmp", dveHodiny), 0);
@@ -261,7 +279,9 @@ TEST_F(Platforma, TemporaryFilesOfSavesThatAreGoneAreRemovedAtOnce) {
 
     OdstranStareDocasne("..");
 
-    EXPECT_FALSE(std::filesystem::exists("../.klavko-Opust1.tmp"));
+    for (const char* jmeno :
+         {"../.klavko-Opust1.tmp", ".klavko-Opust2.tmp", "../napoveda/.klavko-Opust3.tmp"})
+        EXPECT_FALSE(std::filesystem::exists(jmeno)) << jmeno;
     EXPECT_TRUE(std::filesystem::exists("../.klavko-Bezi22.tmp"));
     EXPECT_TRUE(std::filesystem::is_directory("../.klavko-slozk.tmp"));
     EXPECT_TRUE(std::filesystem::exists("../.klavko-kratk.tmp"));
@@ -351,4 +371,60 @@ TEST_F(Platforma, ChangeOfDirectory) {
     ASSERT_TRUE(ZmenAdresar(".."));
     EXPECT_TRUE(std::filesystem::exists("les"));
     EXPECT_FALSE(ZmenAdresar("neexistuje"));
+}
+
+// A lesson chosen in the file dialog, from a folder of any name: the folder is
+// entered by its system name, and the lesson keeps a name Windows-1250 holds,
+// the whole path where it can. The next lesson comes from that folder.
+TEST_F(Platforma, LessonsOpenFromAFolderOfAnyName) {
+    auto Utf8 = [](const char8_t* text) {
+        return std::string(reinterpret_cast<const char*>(text));
+    };
+    const std::string slozka250(250, 'x');
+    const std::string dlouha = slozka250 + "/" + slozka250 + "/" + slozka250 + "/" + slozka250;
+    struct Pripad {
+        std::string slozka; // as the system names it
+        bool celaCesta;     // the lesson keeps the whole path
+    } pripady[] = {
+        {Utf8(u8"Μαθήματα"), false}, {Utf8(u8"レッスン"), false},
+        {Utf8(u8"kurz 😀"), false},   {"\xff\xfe-kurz", false},
+        {Utf8(u8"třída"), true},     {dlouha, false}, // the whole path: over 999 bytes
+    };
+    const std::filesystem::path les = std::filesystem::current_path();
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.slozka);
+        const std::filesystem::path slozka = koren / p.slozka / "les";
+        std::filesystem::create_directories(slozka);
+        Zapis((slozka / "lekce5.les").string(),
+              "[INSTRUKCE]Pet[ZADANI]pet[CAS]-10[CHYBOVOST]100[KONEC]");
+        Zapis((slozka / "lekce6.les").string(),
+              "[INSTRUKCE]Sest[ZADANI]sest[CAS]-10[CHYBOVOST]100[KONEC]");
+
+        std::string jmeno;
+        ASSERT_TRUE(VstupDoSlozkySouboru((slozka / "lekce5.les").string(), 1000, jmeno));
+        EXPECT_EQ(std::filesystem::current_path(), slozka);
+        std::string cela;
+        if (p.celaCesta) {
+            ASSERT_TRUE(Utf8NaCp1250((slozka / "lekce5.les").string(), cela));
+        }
+        EXPECT_EQ(jmeno, p.celaCesta ? cela : "lekce5.les");
+        CLekce lekce;
+        ASSERT_TRUE(lekce.NactiLekci(jmeno.c_str()));
+        EXPECT_STREQ(lekce.Zadani.get(), "pet");
+        EXPECT_STREQ(lekce.Soubor, jmeno.c_str());
+        if (!p.celaCesta) { // a whole path's number may come from a digit in its folders
+            ASSERT_TRUE(lekce.Dalsi());
+            EXPECT_STREQ(lekce.Zadani.get(), "sest");
+        }
+        EXPECT_TRUE(zpravy.empty());
+        std::filesystem::current_path(les);
+    }
+
+    // A file name the lesson cannot hold is refused before anything changes.
+    const std::filesystem::path recka = koren / Utf8(u8"Μαθήματα") / "les" / Utf8(u8"μάθημα.les");
+    Zapis(recka.string(), "[INSTRUKCE]x[ZADANI]x[CAS]-10[CHYBOVOST]100[KONEC]");
+    std::string jmeno = "beze zmeny";
+    EXPECT_FALSE(VstupDoSlozkySouboru(recka.string(), 1000, jmeno));
+    EXPECT_EQ(jmeno, "beze zmeny");
+    EXPECT_EQ(std::filesystem::current_path(), les);
 }

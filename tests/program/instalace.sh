@@ -48,7 +48,7 @@ XDG_DATA_HOME="$tmp/data" QT_QPA_PLATFORM=offscreen "$tmp/usr/bin/klavko" >/dev/
 klavko=$!
 uklid_navic() { kill "$klavko" 2>/dev/null || true; }
 for _ in $(seq 100); do
-  [ -f "$tmp/data/klavko/.klavko-dodano" ] && break
+  [ -f "$tmp/data/klavko/.klavko.dodano" ] && break
   sleep 0.1
 done
 kill "$klavko" 2>/dev/null || true # it waits in the first-start notice

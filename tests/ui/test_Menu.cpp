@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -297,6 +298,47 @@ TEST_F(MenuTest, ALessonThatCannotBeLoadedKeepsTheCounters) {
     EXPECT_EQ(zpravy[0].titulek, "Chyba");
     EXPECT_EQ(std::filesystem::current_path(), koren / "les");
     EXPECT_EQ(okno->Uzivatel->PocetChyb, 1);
+}
+
+// A lesson from a folder named in Greek, chosen in the dialog itself: the folder
+// is entered by its system name and the lesson is held by its file's name, which
+// the profile stores. The next start on that folder opens the lesson again.
+TEST_F(MenuTest, ALessonFromAFolderNamedInGreekThroughTheDialog) {
+    const std::filesystem::path recky = koren / reinterpret_cast<const char*>(u8"Μαθήματα");
+    std::filesystem::create_directories(recky / "les");
+    Zapis((recky / "les/lekce5.les").string(), SouborLekce("Pet", "pet", -10, 100));
+    Zapis((recky / "Jana.usr").string(), Profil("lekce0.les"));
+    Zapis((recky / "les/lekce0.les").string(), SouborLekce("Nula", "nula", -10, 100));
+    Otevri();
+    NastavObsluhuDialoguSouboru({}); // the real dialog, answered as a learner would
+    PriDialozich({[&](QWidget* w) {
+        if (auto* d = OcekavanyDialog<QFileDialog>(w)) {
+            d->setDirectory(QFile::decodeName(QByteArray::fromStdString((recky / "les").string())));
+            auto* jmeno = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(jmeno, nullptr);
+            QTest::keyClicks(jmeno, QStringLiteral("lekce5.les"));
+            QTest::keyClick(jmeno, Qt::Key_Return);
+        }
+    }});
+    okno->Lekci1->trigger();
+    EXPECT_EQ(std::filesystem::current_path(), recky / "les");
+    EXPECT_STREQ(okno->Uzivatel->Lekce->Soubor, "lekce5.les");
+    EXPECT_STREQ(okno->Uzivatel->Lekce->Zadani.get(), "pet");
+    EXPECT_EQ(okno->windowTitle(), QStringLiteral("Klavko - lekce5.les"));
+    ASSERT_FALSE(zpravy.empty());
+    EXPECT_EQ(zpravy.back().text, "Pet");
+
+    okno->close(); // saves the profile "../Jana.usr", beside the folder now current
+    okno.reset();
+    EXPECT_EQ(Precti((recky / "Jana.usr").string()), Profil("lekce5.les"));
+    EXPECT_EQ(Precti((koren / "Jana.usr").string()),
+              Profil("lekce1.les")); // the course's own stays
+
+    PriDialozich({Vyber("Jana.usr")});
+    std::filesystem::current_path(recky); // klavko --kurz on that folder
+    okno = std::make_unique<TKlavkoForm>();
+    EXPECT_STREQ(okno->Uzivatel->Lekce->Zadani.get(), "pet");
+    EXPECT_STREQ(okno->Uzivatel->Lekce->Soubor, "lekce5.les");
 }
 
 struct RadekStatistik {

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The course folder given with --kurz, on the real program:
+# 1. a folder without les/: a message on standard error, status 2, and nothing
+#    in the folder above it (profiles, a table, files named like leftovers of a
+#    save) is changed or removed, nor anything new made there;
+# 2. folders named in Greek and in bytes that are no UTF-8 at all: the program
+#    works in exactly that folder's les/ (its working directory, seen in /proc).
+#   slozka.sh PROGRAM ZDROJE
+program=$(realpath "$1")
+zdroje=$(realpath "$2")
+source "$(dirname "$0")/spolecne.sh" slozka
+klavko="" # the program, while it runs
+uklid_navic() {
+  if [ -n "$klavko" ]; then
+    kill "$klavko" 2>/dev/null || true
+    wait "$klavko" 2>/dev/null || true
+  fi
+}
+export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 HOME="$tmp/domov" XDG_RUNTIME_DIR="$tmp/beh"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+# --- 1. a folder without les/, its parent full of decoys ------------------------
+rodic="$tmp/rodic"
+mkdir -p "$rodic/bez-les" "$rodic/les"
+printf 'profil' >"$rodic/Jana.usr"
+printf 'tabulka' >"$rodic/hiscore.hra"
+for jmeno in .klavko-a1B2c3 .klavko-Opust1.tmp Jana.usr.ulozeni-42 les/.klavko-Opust2.tmp; do
+  printf 'x' >"$rodic/$jmeno"
+  touch -d '-1 day' "$rodic/$jmeno"
+done
+stav() { (cd "$rodic" && find . -printf '%p %y %s %T@\n' | sort); }
+pred=$(stav)
+kod=0
+timeout 20 "$program" --kurz "$rodic/bez-les" 2>"$tmp/chyba" || kod=$?
+[ "$kod" -eq 2 ] || selhani "--kurz bez les/: kód $kod, čekán 2"
+grep -q 'chybí složka les' "$tmp/chyba" || selhani "--kurz bez les/ vypsal: $(cat "$tmp/chyba")"
+[ "$(stav)" = "$pred" ] || selhani "--kurz bez les/ změnil nadřazenou složku: $(diff <(echo "$pred") <(stav))"
+
+# --- 2. folders of any name ------------------------------------------------------
+for nazev in 'Μαθήματα' $'\xff\xfe-kurz' 'レッスン 😀'; do
+  kurz="$tmp/$nazev"
+  mkdir -p "$kurz"
+  cp -r "$zdroje/tests/program/kurz/les" "$kurz/"
+  cp "$zdroje/data/layout.key" "$kurz/"
+  "$program" --kurz "$kurz" 2>"$tmp/klavko.log" &
+  klavko=$!
+  # It waits in the first-start notice, in the course's les/.
+  for _ in $(seq 100); do
+    [ "$(readlink "/proc/$klavko/cwd")" = "$kurz/les" ] && break
+    kill -0 "$klavko" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ "$(readlink "/proc/$klavko/cwd")" = "$kurz/les" ] ||
+    selhani "program s --kurz $nazev nepracuje v $kurz/les: $(cat "$tmp/klavko.log")"
+  uklid_navic
+  klavko=""
+done
+echo "slozka: v pořádku"
