@@ -2,6 +2,7 @@
 
 #include "platform/Kodovani.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -37,11 +38,15 @@ CPripojeni::~CPripojeni() {
         ::close(Soubor); // lets go of the lock
 }
 
-std::string CPripojeni::Zacatek(std::size_t nejvice) const {
-    std::string zacatek(nejvice, '\0');
+std::string CPripojeni::Obsah(std::size_t nejvice) const {
+    struct stat st;
+    if (Soubor < 0 || ::fstat(Soubor, &st) != 0)
+        return {};
+    nejvice = std::min(nejvice, static_cast<std::size_t>(st.st_size));
+    std::string obsah(nejvice, '\0');
     std::size_t precteno = 0;
     while (Soubor >= 0 && precteno < nejvice) {
-        const ssize_t n = ::pread(Soubor, zacatek.data() + precteno, nejvice - precteno,
+        const ssize_t n = ::pread(Soubor, obsah.data() + precteno, nejvice - precteno,
                                   static_cast<off_t>(precteno));
         if (n < 0 && errno == EINTR)
             continue;
@@ -49,8 +54,8 @@ std::string CPripojeni::Zacatek(std::size_t nejvice) const {
             break;
         precteno += static_cast<std::size_t>(n);
     }
-    zacatek.resize(precteno);
-    return zacatek;
+    obsah.resize(precteno);
+    return obsah;
 }
 
 bool CPripojeni::KonciRadkem() const {

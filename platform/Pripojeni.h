@@ -18,8 +18,8 @@ public:
     CPripojeni& operator=(const CPripojeni&) = delete;
 
     bool Otevreno() const { return Soubor >= 0; }
-    // The file's first bytes, at most nejvice of them.
-    std::string Zacatek(std::size_t nejvice) const;
+    // What the file holds, from its start, at most nejvice bytes of it.
+    std::string Obsah(std::size_t nejvice) const;
     // Whether the file is empty or its last byte is a line feed.
     bool KonciRadkem() const;
     // Writes the bytes behind the end of the file and waits until they are on

@@ -247,6 +247,19 @@ TEST_F(HistorieTest, AppendingAddsTheHeaderOnceAndRewritesNothing) {
     Zapis("../Jana.his", "");
     ASSERT_TRUE(PripojZaznam("../Jana.his", Zaznam(3)));
     EXPECT_EQ(Precti("../Jana.his"), kHlavicka + RadekZaznamu(Zaznam(3)));
+
+    // A spreadsheet saved it with two columns swapped: the records below that
+    // header keep it, the new ones come under ours, given once.
+    const std::string prohozene = "soubor\tdatum\r\nlekce9.les\t2026-12-01T10:00:00+01:00\r\n";
+    Zapis("../Jana.his", prohozene);
+    ASSERT_TRUE(PripojZaznam("../Jana.his", Zaznam(4)));
+    ASSERT_TRUE(PripojZaznam("../Jana.his", Zaznam(5)));
+    EXPECT_EQ(Precti("../Jana.his"),
+              prohozene + kHlavicka + RadekZaznamu(Zaznam(4)) + RadekZaznamu(Zaznam(5)));
+    const CHistorie h = NactiHistorii("../Jana.his");
+    ASSERT_EQ(h.Zaznamy.size(), 3u);
+    EXPECT_EQ(h.Zaznamy[0].Soubor, "lekce9.les");
+    EXPECT_EQ(h.Zaznamy[2], Zaznam(5));
 }
 
 // The fragment a crash left stays as it is, ended by a CAN on a line of its
