@@ -48,3 +48,13 @@ VysledekHodnoceni Zhodnot(std::size_t delka, std::int32_t cas, std::int32_t cita
     }
     return v;
 }
+
+float SekundyCviceni(std::int32_t cas, std::int32_t citac) {
+    const float t = cas != -10 ? static_cast<float>(static_cast<std::int64_t>(cas) - citac)
+                               : static_cast<float>(citac);
+    return t == 0 ? 1 : t;
+}
+
+double ZnakuZaMinutu(std::size_t delka, float sekundy) {
+    return static_cast<double>(delka) / static_cast<double>(sekundy) * 60.0;
+}

@@ -1,6 +1,10 @@
 #include "pokrok/Cviceni.h"
 
+#include "lesson/Hodnoceni.h"
 #include "platform/Kodovani.h"
+#include "platform/Zprava.h"
+#include "pokrok/Uhozy.h"
+#include "profile/Uzivatel.h"
 
 #include <algorithm>
 #include <array>
@@ -64,4 +68,76 @@ void SpocitejZnaky(std::string_view zadani, std::string_view napsano, CZaznamCvi
     z.Zameny.clear();
     for (const auto& [dvojice, pocet] : zameny)
         z.Zameny.push_back({dvojice.first, dvojice.second, pocet});
+}
+
+std::int32_t MistniPosun(std::time_t cas) {
+    std::tm mistni{};
+    localtime_r(&cas, &mistni);
+    return static_cast<std::int32_t>(mistni.tm_gmtoff / 60);
+}
+
+std::int32_t MistniDen(std::time_t cas) {
+    CZaznamCviceni z;
+    z.Cas = cas;
+    z.Posun = MistniPosun(cas);
+    return z.Den();
+}
+
+namespace {
+
+std::string BezCR(std::string_view text) {
+    std::string bez;
+    bez.reserve(text.size());
+    for (char c : text)
+        if (c != '\r')
+            bez += c;
+    return bez;
+}
+
+} // namespace
+
+CZaznamCviceni ZaznamCviceni(const CUzivatel& uzivatel, std::string_view napsano, DruhCviceni druh,
+                             std::time_t konec) {
+    const CLekce& lekce = *uzivatel.Lekce;
+    const std::string zadaniBezCR = BezCR(lekce.Zadani ? lekce.Zadani.get() : "");
+    const std::string napsanoBezCR = BezCR(napsano);
+    CZaznamCviceni z;
+    z.Cas = konec;
+    z.Posun = MistniPosun(konec);
+    z.Soubor = Cp1250NaUtf8SNahradou(lekce.Soubor);
+    z.Cislo = lekce.Cislo;
+    z.Druh = druh;
+    SpocitejZnaky(zadaniBezCR, napsanoBezCR, z);
+    z.Chyby = uzivatel.PocetChyb;
+    const float sekundy = SekundyCviceni(lekce.Cas, lekce.Citac);
+    z.Sekundy = static_cast<std::int64_t>(sekundy);
+    z.ZnakuZaMinutu = ZnakuZaMinutu(napsano.size(), sekundy);
+    z.Chybovost = uzivatel.AktualniChybovost;
+    z.Uhozy = UhozyTextu(*uzivatel.Klavesnice, napsanoBezCR);
+    z.CisteUhozy = CisteUhozyZaMinutu(z.Uhozy, z.Chyby, sekundy);
+    const VysledekHodnoceni v = Zhodnot(napsano.size(), lekce.Cas, lekce.Citac, lekce.Chybovost,
+                                        uzivatel.AktualniChybovost);
+    if (!v.DalsiLekce)
+        z.Verdikt = static_cast<double>(lekce.Cas) == static_cast<double>(sekundy)
+                        ? VerdiktZaznamu::CasovyLimit
+                        : VerdiktZaznamu::LimitChybovosti;
+    else
+        z.Verdikt = napsanoBezCR.size() < zadaniBezCR.size() ? VerdiktZaznamu::Nedokonceno
+                                                             : VerdiktZaznamu::Splneno;
+    return z;
+}
+
+bool ZapisDoHistorie(const CUzivatel& uzivatel, std::string_view napsano, bool hlasit,
+                     DruhCviceni druh) {
+    const std::string cesta = CestaHistorie(uzivatel.Jmeno);
+    if (cesta.empty())
+        return false; // no learner chosen
+    if (PripojZaznam(cesta.c_str(), ZaznamCviceni(uzivatel, napsano, druh, std::time(nullptr))))
+        return true;
+    if (hlasit) {
+        const std::string zprava =
+            "Chyba při zápisu souboru " + cesta.substr(3) + "\nCvičení nebylo zapsáno do historie.";
+        Zprava(zprava.c_str(), "Chyba", Ikona::Chyba);
+    }
+    return false;
 }

@@ -15,7 +15,6 @@
 #include <QValueAxis>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -59,11 +58,6 @@ qreal Poledne(std::int32_t den) {
         QDateTime(QDate(1970, 1, 1).addDays(den), QTime(12, 0)).toMSecsSinceEpoch());
 }
 
-// A round upper end of an axis, at least `aspon`.
-qreal Strop(qreal nejvic, qreal aspon, qreal krok) {
-    return std::max(aspon, std::ceil(nejvic * 1.1 / krok) * krok);
-}
-
 } // namespace
 
 QChartView* GrafRychlosti(const CPokrok& pokrok, QWidget* rodic) {
@@ -86,25 +80,29 @@ QChartView* GrafRychlosti(const CPokrok& pokrok, QWidget* rodic) {
     QList<QPointF> mediany;
     for (const CMedianDne& m : pokrok.Mediany)
         mediany.append({Poledne(m.Den), m.Median});
-    // A little room on both sides; an hour at least, so one exercise has a place.
-    const qreal okraj = std::max((po - od) * 0.03, 3600.0 * 1000);
+    // A little room on both sides; two minutes at least, so one exercise has a place.
+    const qreal okraj = std::max((po - od) * 0.03, 120.0 * 1000);
     od -= okraj;
     po += okraj;
 
     auto* osaCasu = new QDateTimeAxis;
-    osaCasu->setFormat(po - od > 3 * 86400.0 * 1000 ? QStringLiteral("d.M.yyyy")
-                                                    : QStringLiteral("d.M. H:mm"));
+    const qreal den = 86400.0 * 1000;
+    osaCasu->setFormat(po - od > 3 * den   ? QStringLiteral("d.M.yyyy")
+                       : po - od > den / 2 ? QStringLiteral("d.M. H:mm")
+                                           : QStringLiteral("H:mm"));
     osaCasu->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(od)),
                       QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(po)));
     osaCasu->setTickCount(6);
     auto* osaUhozu = new QValueAxis;
     osaUhozu->setTitleText(Text("úhozy za minutu"));
-    osaUhozu->setRange(0, Strop(nejvicUhozu, 250, 50));
+    osaUhozu->setRange(0, std::max<qreal>(250, nejvicUhozu * 1.05));
+    osaUhozu->applyNiceNumbers();
     osaUhozu->setLabelFormat(QStringLiteral("%d"));
     auto* osaChyb = new QValueAxis;
     osaChyb->setTitleText(Text("chybovost (%)"));
-    osaChyb->setRange(0, Strop(nejvicChyb, 5, 1));
-    osaChyb->setLabelFormat(QStringLiteral("%.0f"));
+    osaChyb->setRange(0, std::max(5.0, nejvicChyb * 1.05));
+    osaChyb->applyNiceNumbers();
+    osaChyb->setLabelFormat(QStringLiteral("%g"));
     graf->addAxis(osaCasu, Qt::AlignBottom);
     graf->addAxis(osaUhozu, Qt::AlignLeft);
     graf->addAxis(osaChyb, Qt::AlignRight);
@@ -165,8 +163,9 @@ QChartView* GrafMinut(const CPokrok& pokrok, QWidget* rodic) {
     osaDnu->setLabelsFont(PismoFormulare(10));
     auto* osaMinut = new QValueAxis;
     osaMinut->setTitleText(Text("minuty"));
-    osaMinut->setRange(0, Strop(nejvic, 10, 5));
-    osaMinut->setLabelFormat(QStringLiteral("%d"));
+    osaMinut->setRange(0, std::max<qreal>(10, nejvic * 1.05));
+    osaMinut->applyNiceNumbers();
+    osaMinut->setLabelFormat(QStringLiteral("%g"));
     graf->addAxis(osaDnu, Qt::AlignBottom);
     graf->addAxis(osaMinut, Qt::AlignLeft);
     rada->attachAxis(osaDnu);

@@ -3,6 +3,7 @@
 #include "platform/Zprava.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Vzhled.h"
+#include "pokrok/Cviceni.h"
 #include "pokrok/Grafy.h"
 
 #include <QChartView>
@@ -92,6 +93,7 @@ void TPokrokForm::VyplnSeznam() {
         nazvy.append(Text(sloupec));
     SeznamLekci->setHorizontalHeaderLabels(nazvy);
     SeznamLekci->verticalHeader()->hide();
+    SeznamLekci->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     SeznamLekci->setSelectionBehavior(QAbstractItemView::SelectRows);
     SeznamLekci->setSelectionMode(QAbstractItemView::SingleSelection);
     SeznamLekci->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -11,19 +11,6 @@
 #include <string_view>
 #include <unordered_map>
 
-std::int32_t MistniPosun(std::time_t cas) {
-    std::tm mistni{};
-    localtime_r(&cas, &mistni);
-    return static_cast<std::int32_t>(mistni.tm_gmtoff / 60);
-}
-
-std::int32_t MistniDen(std::time_t cas) {
-    CZaznamCviceni z;
-    z.Cas = cas;
-    z.Posun = MistniPosun(cas);
-    return z.Den();
-}
-
 std::vector<CMedianDne> MedianyDnu(const std::vector<CZaznamCviceni>& zaznamy) {
     std::map<std::int32_t, std::vector<std::int64_t>> dny;
     for (const CZaznamCviceni& z : zaznamy)

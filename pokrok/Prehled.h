@@ -6,13 +6,8 @@
 #include "pokrok/Historie.h"
 
 #include <cstdint>
-#include <ctime>
 #include <string>
 #include <vector>
-
-// The local day (days since 1970-01-01) of a moment, and its offset from UTC in minutes.
-std::int32_t MistniDen(std::time_t cas);
-std::int32_t MistniPosun(std::time_t cas);
 
 // The median of the net keystrokes per minute of each day with an exercise, by day.
 struct CMedianDne {

@@ -2,6 +2,7 @@
 // day, and the course's lessons with the learner's attempts.
 #include "fixtures/KurzLekci.h"
 #include "fixtures/Lekce.h"
+#include "pokrok/Cviceni.h"
 #include "pokrok/Prehled.h"
 
 #include <string>
