@@ -59,6 +59,21 @@ std::unique_ptr<char[]> Kopie(std::string_view text) {
     return kopie;
 }
 
+// A drive letter in front: "C:\Kurz\lekce7.les", "C:lekce7.les".
+bool ZacinaDiskem(std::string_view jmeno) {
+    return jmeno.size() >= 2 && jmeno[1] == ':' &&
+           ((jmeno[0] >= 'A' && jmeno[0] <= 'Z') || (jmeno[0] >= 'a' && jmeno[0] <= 'z'));
+}
+
+// The file name of a path: what follows its last "/" or "\", or its drive.
+const char* JmenoBezSlozky(const char* cesta) {
+    const char* jmeno = ZacinaDiskem(cesta) ? cesta + 2 : cesta;
+    for (const char* z = jmeno; *z; ++z)
+        if (*z == '/' || *z == '\\')
+            jmeno = z + 1;
+    return jmeno;
+}
+
 // The file as the loader sees it: the bytes up to the first NUL.
 enum class Cteni { Nacteno, ChybiVelikost, NelzeOtevrit, PrilisVelky };
 
@@ -163,7 +178,7 @@ void CLekce::JmenoSouboru(std::int32_t n) {
 }
 
 void CLekce::CisloZeJmena() {
-    const char* znak = Soubor;
+    const char* znak = JmenoBezSlozky(Soubor);
     while (*znak && *znak != '-' && (*znak < '0' || *znak > '9'))
         ++znak;
     CisloNaZacatku(znak, Cislo);

@@ -22,7 +22,8 @@ public:
     bool Dalsi();
     // Soubor becomes the file name of lesson n: lekce<n>.les.
     void JmenoSouboru(std::int32_t n);
-    // Cislo becomes the first number in Soubor.
+    // Cislo becomes the first number in the file name of Soubor (its folders
+    // left out); a name without one leaves Cislo as it is.
     void CisloZeJmena();
 
     std::unique_ptr<char[]> Zadani;    // the assignment; null before the first load

@@ -193,18 +193,21 @@ TEST_F(LekceTest, DalsiLoadsTheNextNumber) {
     EXPECT_TRUE(zpravy.empty());
 }
 
-// A lesson opened by its path takes its number from the first digit of the path,
-// and the next lesson is looked up by its bare name in les/.
-TEST_F(LekceTest, DalsiAfterAPathUsesTheFirstNumberInIt) {
-    std::filesystem::create_directories(koren / "kurz2" / "les");
-    Zapis("../kurz2/les/lekce5.les", Lekce("jinde", "x", "1", "2"));
+// A lesson opened by its path takes its number from its file name, whatever
+// digits its folders hold, and the next lesson is looked up by its bare name
+// in the current folder.
+TEST_F(LekceTest, DalsiAfterAPathFollowsTheFilesOwnNumber) {
+    std::filesystem::create_directories(koren / "trida2" / "les");
+    Zapis("../trida2/les/lekce12.les", Lekce("jinde", "x", "1", "2"));
+    Zapis("lekce13.les", Lekce("trinact", "13", "1", "2"));
     Zapis("lekce3.les", Lekce("tri", "3", "1", "2"));
-    ASSERT_TRUE(lekce.NactiLekci("../kurz2/les/lekce5.les"));
-    EXPECT_EQ(lekce.Cislo, 2);
-    EXPECT_STREQ(lekce.Soubor, "../kurz2/les/lekce5.les");
+    ASSERT_TRUE(lekce.NactiLekci("../trida2/les/lekce12.les"));
+    EXPECT_EQ(lekce.Cislo, 12);
+    EXPECT_STREQ(lekce.Soubor, "../trida2/les/lekce12.les");
     ASSERT_TRUE(lekce.Dalsi());
-    EXPECT_STREQ(lekce.Soubor, "lekce3.les");
-    EXPECT_STREQ(lekce.Instrukce.get(), "tri");
+    EXPECT_STREQ(lekce.Soubor, "lekce13.les");
+    EXPECT_STREQ(lekce.Instrukce.get(), "trinact");
+    EXPECT_TRUE(zpravy.empty());
 }
 
 TEST_F(LekceTest, MissingFileFallsBackToLessonZero) {
@@ -284,10 +287,18 @@ TEST_F(LekceTest, FileNameAndNumber) {
         EXPECT_EQ(lekce.Cislo, n) << jmeno;
     }
 
+    // The folders do not count: only the file name after the last "/" or "\".
     const std::pair<const char*, std::int32_t> cesty[] = {
-        {"/kurz2/les/lekce5.les", 2},
-        {"/my-kurz/les/lekce5.les", 77},
-        {"C:/a-1/lekce5.les", -1},
+        {"/kurz2/les/lekce5.les", 5},
+        {"/home/zak01/kurz/les/lekce12.les", 12},
+        {"C:\\course2\\les\\lekce5.les", 5},
+        {"..\\trida2/les\\lekce7.les", 7},
+        {"C:lekce9.les", 9},
+        {"/my-kurz/les/lekce5.les", 5},
+        {"C:/a-1/lekce5.les", 5},
+        {"/srv/trida2/les/moje-lekce.les", 77}, // a minus sign without a digit
+        {"/srv/trida2/les/bez cisla.les", 77},
+        {"/srv/trida2/les/", 77},
         {"bez cisla.les", 77},
         {"", 77},
     };

@@ -239,12 +239,12 @@ TEST_F(MenuTest, TheLessonDialogIsMadeOnFirstUseAndOpensInTheCurrentFolder) {
 }
 
 // A lesson from another course: that folder becomes current, so "Další lekci"
-// looks for the next lesson there.
+// looks for the next lesson there. The digits of the folders (a class folder
+// trida2, a home zak01) do not count: the lesson's number is the file's.
 TEST_F(MenuTest, ALessonFromAnotherFolderAndTheNextOneFromThere) {
-    // No digit and no minus sign in the path: the lesson's number is the file's.
-    std::string jiny = (std::filesystem::temp_directory_path() / "klavkojinykurz").string();
-    for (char c : std::to_string(::getpid()))
-        jiny += static_cast<char>('a' + (c - '0'));
+    const std::string jiny = (std::filesystem::temp_directory_path() /
+                              ("klavko-trida2-" + std::to_string(::getpid())) / "kurz01")
+                                 .string();
     std::filesystem::create_directories(jiny + "/les");
     Zapis(jiny + "/les/lekce5.les", SouborLekce("Pet", "pet", -10, 100));
     Zapis(jiny + "/les/lekce6.les", SouborLekce("Sest", "sest", -10, 100));
@@ -273,7 +273,7 @@ TEST_F(MenuTest, ALessonFromAnotherFolderAndTheNextOneFromThere) {
     EXPECT_STREQ(u.Lekce->Soubor, "lekce6.les");
     EXPECT_STREQ(u.Lekce->Zadani.get(), "sest");
     std::filesystem::current_path(koren);
-    std::filesystem::remove_all(jiny);
+    std::filesystem::remove_all(std::filesystem::path(jiny).parent_path());
 }
 
 TEST_F(MenuTest, ALessonThatCannotBeLoadedKeepsTheCounters) {
