@@ -1,6 +1,7 @@
 #include "lesson/Lekce.h"
 
 #include "platform/Cteni.h"
+#include "platform/Kodovani.h"
 #include "platform/Soubory.h"
 #include "platform/Zprava.h"
 
@@ -74,6 +75,18 @@ const char* JmenoBezSlozky(const char* cesta) {
     return jmeno;
 }
 
+// Teachers' editors save UTF-8: such a file is turned into Windows-1250, a
+// character that Windows-1250 cannot hold into the program's unknown character.
+// Czech text in Windows-1250 is practically never valid UTF-8.
+void LekceDoCp1250(std::string& obsah) {
+    const std::string_view bom = "\xEF\xBB\xBF";
+    bool viceBajtove = false;
+    if (obsah.starts_with(bom))
+        obsah = Utf8NaCp1250SNahradou(std::string_view(obsah).substr(bom.size()));
+    else if (PlatneUtf8(obsah, viceBajtove) && viceBajtove)
+        obsah = Utf8NaCp1250SNahradou(obsah);
+}
+
 // The file as the loader sees it: the bytes up to the first NUL.
 enum class Cteni { Nacteno, ChybiVelikost, NelzeOtevrit, PrilisVelky };
 
@@ -85,6 +98,7 @@ Cteni PrectiLekci(const char* jmeno, std::string& obsah) {
     if (obsah.size() > NejvetsiLekce)
         return Cteni::PrilisVelky;
     obsah.resize(std::strlen(obsah.c_str()));
+    LekceDoCp1250(obsah);
     return Cteni::Nacteno;
 }
 

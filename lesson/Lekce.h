@@ -17,6 +17,8 @@ public:
 
     // Loads the lesson file (a name in the current directory or a path, Windows-1250).
     // A missing file falls back to lesson 0. True when a lesson has been loaded.
+    // A file in UTF-8 (with a byte-order mark, or valid UTF-8 with a character of
+    // several bytes) is read as UTF-8, every other file as Windows-1250.
     bool NactiLekci(const char* jmeno);
     // Loads the lesson with the next number.
     bool Dalsi();

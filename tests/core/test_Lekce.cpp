@@ -94,6 +94,63 @@ TEST_F(LekceTest, SectionsKeepEveryByteAndLineEnd) {
     EXPECT_TRUE(zpravy.empty());
 }
 
+namespace {
+
+// Bytes of a UTF-8 text, whatever the compiler makes of ordinary literals.
+std::string Utf8(const char8_t* text) {
+    return reinterpret_cast<const char*>(text);
+}
+
+} // namespace
+
+// Lessons as teachers save them: UTF-8 from a Linux editor, with or without a
+// byte-order mark, LF or CR LF; anything else stays Windows-1250. The file is
+// only read.
+TEST_F(LekceTest, Utf8LessonsAreReadAsUtf8) {
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Pripad {
+        const char* popis;
+        std::string obsah;
+        const char* instrukce; // Windows-1250, as the program holds it
+        const char* zadani;
+    } pripady[] = {
+        {"UTF-8 with LF",
+         Utf8(u8"[INSTRUKCE]Piš.\n[ZADANI]Žluťoučký kůň\núpěl[CAS]60\n"
+              u8"[CHYBOVOST]5\n[KONEC]\n"),
+         "Piš.\n", "Žluťoučký kůň\núpěl"},
+        {"UTF-8 with a byte-order mark and CR LF",
+         bom + Utf8(u8"[INSTRUKCE]Piš.\r\n[ZADANI]Ďábelské ódy[CAS]60[CHYBOVOST]5[KONEC]"),
+         "Piš.\r\n", "Ďábelské ódy"},
+        {"a byte-order mark before plain ASCII",
+         bom + "[INSTRUKCE]a[ZADANI]asdf[CAS]60[CHYBOVOST]5[KONEC]", "a", "asdf"},
+        {"Windows-1250 stays", "[INSTRUKCE]Piš.[ZADANI]Žluťoučký kůň[CAS]60[CHYBOVOST]5[KONEC]",
+         "Piš.", "Žluťoučký kůň"},
+        {"Windows-1250 with a character that looks like UTF-8 further on",
+         "[INSTRUKCE]Piš.[ZADANI]ÄŤ ž[CAS]60[CHYBOVOST]5[KONEC]", "Piš.", "ÄŤ ž"},
+        {"characters Windows-1250 cannot hold",
+         Utf8(u8"[INSTRUKCE]i[ZADANI]señor → 😀 € ž[CAS]60[CHYBOVOST]5[KONEC]"), "i",
+         "se\x7For \x7F \x7F € ž"},
+        {"a byte-order mark before bytes that are not UTF-8",
+         bom + "[INSTRUKCE]i[ZADANI]a\x9E"
+               "b[CAS]60[CHYBOVOST]5[KONEC]",
+         "i",
+         "a\x7F"
+         "b"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        Zapis("lekce6.les", p.obsah);
+        ASSERT_TRUE(lekce.NactiLekci("lekce6.les"));
+        EXPECT_STREQ(lekce.Instrukce.get(), p.instrukce);
+        EXPECT_STREQ(lekce.Zadani.get(), p.zadani);
+        EXPECT_EQ(lekce.Cas, 60);
+        EXPECT_EQ(lekce.Chybovost, 5);
+        EXPECT_EQ(lekce.Cislo, 6);
+        EXPECT_EQ(Precti("lekce6.les"), p.obsah); // never rewritten
+        EXPECT_TRUE(zpravy.empty());
+    }
+}
+
 TEST_F(LekceTest, MarkersAreFoundByFirstExactOccurrence) {
     struct Pripad {
         const char* popis;

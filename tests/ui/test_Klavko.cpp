@@ -521,6 +521,27 @@ TEST_F(HlavniOknoTest, AnUndefinedByteInALessonGarblesNothingElse) {
     EXPECT_EQ(okno->Uzivatel->PocetChyb, 1);
 }
 
+// A lesson saved by a Linux editor, UTF-8 with LF: the Czech letters show and
+// are typed as in any lesson, each line break with Enter, to a pass.
+TEST_F(HlavniOknoTest, AUtf8LessonWithLfIsShownAndTypedLikeAnyOther) {
+    Zapis("lekce1.les", reinterpret_cast<const char*>(
+                            u8"[INSTRUKCE]Piš pečlivě.\n[ZADANI]Žluťoučký kůň\núpěl[CAS]-10\n"
+                            u8"[CHYBOVOST]5\n[KONEC]\n"));
+    Zapis("lekce2.les", SouborLekce("Dva", "dva", -10, 100));
+    Otevri(Profil("lekce1.les"));
+    okno->Instrukce1->trigger();
+    ASSERT_EQ(zpravy.size(), 1u);
+    EXPECT_EQ(zpravy[0].text, "Piš pečlivě.\n");
+    EXPECT_EQ(okno->ZadaniEdit->toPlainText(), Text("Žluťoučký kůň\núpěl"));
+    Start();
+    bool dalsi = false;
+    PriHodnoceni([&](THodnoceniForm* d) { dalsi = d->Button1->isEnabled(); }, true);
+    Napis(okno->NapsanoEdit, Text("Žluťoučký kůň\núpěl"));
+    EXPECT_TRUE(dalsi);
+    EXPECT_EQ(okno->Uzivatel->PocetChyb, 0);
+    EXPECT_STREQ(okno->Uzivatel->Lekce->Soubor, "lekce2.les");
+}
+
 // The lines of a box as the learner sees them: where each one starts.
 std::vector<int> ZacatkyRadku(const QTextEdit* box) {
     std::vector<int> zacatky;
