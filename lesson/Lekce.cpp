@@ -66,6 +66,11 @@ bool ZacinaDiskem(std::string_view jmeno) {
            ((jmeno[0] >= 'A' && jmeno[0] <= 'Z') || (jmeno[0] >= 'a' && jmeno[0] <= 'z'));
 }
 
+// Whether a profile's lesson line names its file the Windows way.
+bool CestaWindows(std::string_view jmeno) {
+    return ZacinaDiskem(jmeno) || jmeno.find('\\') != std::string_view::npos;
+}
+
 // The file name of a path: what follows its last "/" or "\", or its drive.
 const char* JmenoBezSlozky(const char* cesta) {
     const char* jmeno = ZacinaDiskem(cesta) ? cesta + 2 : cesta;
@@ -73,6 +78,14 @@ const char* JmenoBezSlozky(const char* cesta) {
         if (*z == '/' || *z == '\\')
             jmeno = z + 1;
     return jmeno;
+}
+
+bool LzeOtevrit(const char* jmeno) {
+    std::FILE* f = OtevriSoubor(jmeno, "rb");
+    if (!f)
+        return false;
+    std::fclose(f);
+    return true;
 }
 
 // Teachers' editors save UTF-8: such a file is turned into Windows-1250, a
@@ -170,6 +183,15 @@ bool CLekce::NactiLekci(const char* jmeno) {
     CisloZeJmena();
     Probiha = false;
     return true;
+}
+
+bool CLekce::NactiLekciProfilu(const char* jmeno) {
+    if (jmeno && CestaWindows(jmeno) && !LzeOtevrit(jmeno)) {
+        const char* soubor = JmenoBezSlozky(jmeno);
+        if (*soubor && LzeOtevrit(soubor))
+            return NactiLekci(soubor);
+    }
+    return NactiLekci(jmeno);
 }
 
 bool CLekce::Dalsi() {

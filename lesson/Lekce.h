@@ -20,6 +20,10 @@ public:
     // A file in UTF-8 (with a byte-order mark, or valid UTF-8 with a character of
     // several bytes) is read as UTF-8, every other file as Windows-1250.
     bool NactiLekci(const char* jmeno);
+    // Loads the lesson named on a profile's lesson line. A Windows path there
+    // (C:\Kurz\les\lekce7.les, ..\les\lekce7.les) that does not open as it
+    // stands is looked for by its file name in the current folder first.
+    bool NactiLekciProfilu(const char* jmeno);
     // Loads the lesson with the next number.
     bool Dalsi();
     // Soubor becomes the file name of lesson n: lekce<n>.les.
