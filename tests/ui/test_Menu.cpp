@@ -7,6 +7,7 @@
 #include "fixtures/Lekce.h"
 #include "fixtures/OknaKurz.h"
 #include "fixtures/Psani.h"
+#include "game/Hra_unit7.h"
 #include "lesson/Hodnoceni_unit4.h"
 #include "platform/qt/Plocha.h"
 #include "platform/qt/Text.h"
@@ -20,10 +21,13 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -444,15 +448,36 @@ TEST_F(NapovedaTest, TheCoursesOwnCompiledHelpComesFirst) {
     EXPECT_EQ(plocha.otevreno, QList<QUrl>{Soubor("hlp.chm")});
 }
 
-TEST_F(NapovedaTest, OtherwiseTheHtmlPagesWithTheDesktop) {
-    Otevri();
-    Plocha plocha(false);
-    okno->Jakpst1->trigger();
-    EXPECT_EQ(plocha.otevreno, QList<QUrl>{Soubor("napoveda/index.html")});
-    EXPECT_EQ(NapovedaForm, nullptr);
+// The HTML pages never go to the desktop, which may have no browser: they open
+// in the program's own window, which follows their links. So does a compiled
+// help that the desktop cannot open.
+TEST_F(NapovedaTest, TheHtmlPagesOpenInTheProgramsOwnWindow) {
+    struct Pripad {
+        const char* popis;
+        bool chm, plochaOdmita;
+    } pripady[] = {
+        {"a desktop that would open them", false, false},
+        {"a desktop without any handler", false, true},
+        {"a compiled help the desktop cannot open", true, true},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        if (p.chm)
+            Zapis("../hlp.chm", "ITSF");
+        Otevri();
+        Plocha plocha(p.plochaOdmita);
+        okno->Jakpst1->trigger();
+        EXPECT_TRUE(plocha.otevreno.isEmpty());
+        ASSERT_NE(NapovedaForm, nullptr);
+        EXPECT_TRUE(NapovedaForm->isVisible());
+        EXPECT_EQ(NapovedaForm->Prohlizec->source(), Soubor("napoveda/index.html"));
+        delete NapovedaForm;
+        okno.reset();
+    }
+    EXPECT_TRUE(zpravy.empty());
 }
 
-TEST_F(NapovedaTest, WhenTheDesktopCannotTheProgramsOwnWindowFollowsTheLinks) {
+TEST_F(NapovedaTest, TheProgramsOwnWindowFollowsTheLinks) {
     Otevri();
     {
         Plocha plocha(true);
@@ -466,6 +491,58 @@ TEST_F(NapovedaTest, WhenTheDesktopCannotTheProgramsOwnWindowFollowsTheLinks) {
     QTest::keyClick(NapovedaForm->Prohlizec, Qt::Key_Return);
     EXPECT_EQ(NapovedaForm->Prohlizec->source(), Soubor("napoveda/prsty.html"));
     EXPECT_TRUE(zpravy.empty());
+}
+
+// The keys of the menu: F1 is the help, Ctrl+Q "Konec", and every menu has
+// Alt letters, none twice in one menu.
+TEST_F(NapovedaTest, KeysOfTheMenu) {
+    Otevri();
+    std::function<void(const QList<QAction*>&, const QString&)> zkontroluj =
+        [&](const QList<QAction*>& polozky, const QString& nabidka) {
+            QSet<QChar> pismena;
+            for (QAction* a : polozky) {
+                if (a->isSeparator())
+                    continue;
+                const QString text = a->text();
+                const qsizetype amp = text.indexOf(QLatin1Char('&'));
+                ASSERT_TRUE(amp >= 0 && amp + 1 < text.size())
+                    << nabidka.toStdString() << ": " << text.toStdString();
+                const QChar pismeno = text[amp + 1].toLower();
+                EXPECT_FALSE(pismena.contains(pismeno))
+                    << nabidka.toStdString() << ": " << text.toStdString();
+                pismena.insert(pismeno);
+                if (a->menu())
+                    zkontroluj(a->menu()->actions(), text);
+            }
+        };
+    zkontroluj(okno->MainMenu1->actions(), QStringLiteral("menu bar"));
+
+    QApplication::setActiveWindow(okno.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    Plocha plocha(false);
+    QTest::keyClick(okno.get(), Qt::Key_F1);
+    ASSERT_NE(NapovedaForm, nullptr);
+    EXPECT_TRUE(NapovedaForm->isVisible());
+    NapovedaForm->close();
+
+    // Alt with a letter: "Hra" is a command on the menu bar itself.
+    QApplication::setActiveWindow(okno.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    bool hra = false;
+    PriDialozich({[&hra](QWidget* w) {
+        hra = qobject_cast<THraForm*>(w) != nullptr;
+        w->close();
+    }});
+    QTest::keyClick(okno.get(), Qt::Key_H, Qt::AltModifier);
+    EXPECT_TRUE(hra);
+
+    okno->Uzivatel->Zvuky = 0;
+    QApplication::setActiveWindow(okno.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    QTimer::singleShot(0, okno.get(),
+                       [this] { QTest::keyClick(okno.get(), Qt::Key_Q, Qt::ControlModifier); });
+    EXPECT_TRUE(BeziDoKonce());
+    EXPECT_NE(Precti("../Jana.usr").find("0\r\n-15\r\nlekce1.les\r\n"), std::string::npos);
 }
 
 TEST_F(MenuTest, NoHelpAtAllIsSaidAloud) {
