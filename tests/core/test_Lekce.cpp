@@ -131,11 +131,7 @@ TEST_F(LekceTest, Utf8LessonsAreReadAsUtf8) {
          Utf8(u8"[INSTRUKCE]i[ZADANI]señor → 😀 € ž[CAS]60[CHYBOVOST]5[KONEC]"), "i",
          "se\x7For \x7F \x7F € ž"},
         {"a byte-order mark before bytes that are not UTF-8",
-         bom + "[INSTRUKCE]i[ZADANI]a\x9E"
-               "b[CAS]60[CHYBOVOST]5[KONEC]",
-         "i",
-         "a\x7F"
-         "b"},
+         bom + "[INSTRUKCE]i[ZADANI]a\x9Ez[CAS]60[CHYBOVOST]5[KONEC]", "i", "a\x7Fz"},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.popis);

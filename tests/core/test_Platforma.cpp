@@ -51,20 +51,11 @@ TEST(Kodovani, DelShowsAsTheReplacementCharacter) {
 TEST(Kodovani, Utf8WithReplacementNeverFails) {
     const std::pair<std::string, std::string> pripady[] = {
         {"\xC5\xBDlu\xC5\xA5ou\xC4\x8Dk\xC3\xBD \xE2\x82\xAC", "Žluťoučký €"},
-        {"a\xC3\xB1"
-         "b",
-         "a\x7F"
-         "b"}, // ñ: two bytes
-        {"a\xE2\x98\x83"
-         "b",
-         "a\x7F"
-         "b"},                                      // a snowman: three
+        {"a\xC3\xB1z", "a\x7Fz"},                   // ñ: two bytes
+        {"a\xE2\x98\x83z", "a\x7Fz"},               // a snowman: three
         {"a\xF0\x9F\x98\x80\xC5\xBE", "a\x7F\x9E"}, // an emoji: four, then ž
         {"a\xC3", "a\x7F"},                         // cut short at the end
-        {"\x80\xFF"
-         "a\xC3(",
-         "\x7F\x7F"
-         "a\x7F("},
+        {"\x80\xFFz\xC3(", "\x7F\x7Fz\x7F("},       // stray and broken bytes
         {std::string(9000, 'a') + "\xE2\x98\x83", std::string(9000, 'a') + "\x7F"},
         {"", ""},
     };
