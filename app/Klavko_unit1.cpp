@@ -180,17 +180,18 @@ void TKlavkoForm::ZalamujStejne() {
     }
 }
 
+// Every menu has its Alt letters, none twice in one menu.
 void TKlavkoForm::VytvorMenu() {
     MainMenu1 = menuBar();
-    Soubor1 = MainMenu1->addMenu(Text("Soubor"));
-    Otevt1 = Soubor1->addMenu(Text("Otevřít"));
-    Uivatelskprofil1 = Prikaz(Otevt1, "Uživatelský profil");
+    Soubor1 = MainMenu1->addMenu(Text("&Soubor"));
+    Otevt1 = Soubor1->addMenu(Text("&Otevřít"));
+    Uivatelskprofil1 = Prikaz(Otevt1, "&Uživatelský profil");
     connect(Uivatelskprofil1, &QAction::triggered, this, &TKlavkoForm::Uivatelskprofil1Click);
-    Lekci1 = Prikaz(Otevt1, "Lekci");
+    Lekci1 = Prikaz(Otevt1, "&Lekci");
     connect(Lekci1, &QAction::triggered, this, &TKlavkoForm::Lekci1Click);
-    Pismo = Soubor1->addMenu(Text("Velikost písma"));
-    Normalni = Prikaz(Pismo, "Normální");
-    Vetsi = Prikaz(Pismo, "Větší");
+    Pismo = Soubor1->addMenu(Text("&Velikost písma"));
+    Normalni = Prikaz(Pismo, "&Normální");
+    Vetsi = Prikaz(Pismo, "&Větší");
     auto* velikosti = new QActionGroup(this);
     // A damaged profile's height matches neither item.
     velikosti->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
@@ -201,26 +202,28 @@ void TKlavkoForm::VytvorMenu() {
     Normalni->setChecked(true);
     connect(Normalni, &QAction::triggered, this, &TKlavkoForm::NormalniClick);
     connect(Vetsi, &QAction::triggered, this, &TKlavkoForm::VetsiClick);
-    Zvuky1 = Prikaz(Soubor1, "Zvuky");
+    Zvuky1 = Prikaz(Soubor1, "&Zvuky");
     Zvuky1->setCheckable(true);
     Zvuky1->setChecked(true);
     connect(Zvuky1, &QAction::triggered, this, &TKlavkoForm::Zvuky1Click);
-    Konec1 = Prikaz(Soubor1, "Konec");
+    Konec1 = Prikaz(Soubor1, "&Konec");
+    Konec1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(Konec1, &QAction::triggered, this, &TKlavkoForm::Konec1Click);
 
-    Zobrazit1 = MainMenu1->addMenu(Text("Zobrazit"));
-    Instrukce1 = Prikaz(Zobrazit1, "Instrukce");
+    Zobrazit1 = MainMenu1->addMenu(Text("&Zobrazit"));
+    Instrukce1 = Prikaz(Zobrazit1, "&Instrukce");
     connect(Instrukce1, &QAction::triggered, this, &TKlavkoForm::Instrukce1Click);
-    Statistiky2 = Prikaz(Zobrazit1, "Statistiky");
+    Statistiky2 = Prikaz(Zobrazit1, "&Statistiky");
     connect(Statistiky2, &QAction::triggered, this, &TKlavkoForm::Statistiky2Click);
-    Pokrok1 = Prikaz(Zobrazit1, "Pokrok");
+    Pokrok1 = Prikaz(Zobrazit1, "&Pokrok");
     connect(Pokrok1, &QAction::triggered, this, &TKlavkoForm::Pokrok1Click);
-    Hra1 = MainMenu1->addAction(Text("Hra"));
+    Hra1 = MainMenu1->addAction(Text("&Hra"));
     connect(Hra1, &QAction::triggered, this, &TKlavkoForm::Hra1Click);
-    Pomoc1 = MainMenu1->addMenu(Text("Pomoc"));
-    Jakpst1 = Prikaz(Pomoc1, "Jak psát");
+    Pomoc1 = MainMenu1->addMenu(Text("&Pomoc"));
+    Jakpst1 = Prikaz(Pomoc1, "&Jak psát");
+    Jakpst1->setShortcut(QKeySequence(Qt::Key_F1));
     connect(Jakpst1, &QAction::triggered, this, &TKlavkoForm::Jakpst1Click);
-    OProgramu1 = Prikaz(Pomoc1, "O Programu");
+    OProgramu1 = Prikaz(Pomoc1, "&O Programu");
     connect(OProgramu1, &QAction::triggered, this, &TKlavkoForm::OProgramu1Click);
 }
 

@@ -44,8 +44,7 @@ void UkazNapovedu() {
                "Chyba", Ikona::Varovani);
         return;
     }
-    if (OtevriNaPlose(html))
-        return;
+    // The pages always open here: a desktop without a browser would show nothing.
     if (!NapovedaForm)
         NapovedaForm = new TNapovedaForm(KlavkoForm);
     NapovedaForm->Otevri(html);

@@ -1,6 +1,6 @@
-// The help, "Jak psát": the course folder's own compiled help if it brings one,
-// otherwise the HTML pages shipped with the course, opened with the desktop or,
-// when the desktop cannot, in a window of the program's own.
+// The help, "Jak psát": the course folder's own compiled help if it brings one
+// and the desktop can open it, otherwise the HTML pages shipped with the course,
+// in a window of the program's own.
 #pragma once
 
 #include <QDialog>

@@ -55,7 +55,7 @@ std::string Historie(int n, std::time_t ted) {
         z.Chybovost = static_cast<double>(z.Chyby) * 100 / 300;
         z.Uhozy = z.Napsano * 115 / 100;
         z.CisteUhozy = 60 + i * 180 / std::max(n, 1) + Nahodne(60) - 30;
-        z.Verdikt = z.Chyby < 9 ? VerdiktZaznamu::Splneno : VerdiktZaznamu::LimitChybovosti;
+        z.Verdikt = z.Chyby < 9 ? VerdiktCviceni::Splneno : VerdiktCviceni::LimitChybovosti;
         for (std::uint32_t kod : znaky)
             z.Znaky.push_back({kod, 5 + Nahodne(20), Nahodne(3)});
         for (int k = 0; k < 5; ++k)

@@ -14,10 +14,12 @@ class THiScoreForm : public QDialog {
 public:
     explicit THiScoreForm(QWidget* vlastnik = nullptr);
 
-    // One line per place, place 1 at the top.
+    // One line per place, place 1 at the top: the place and the name on the
+    // left, the score right-aligned in a column of its own.
     void UkazTabulku(const CHiScore& tabulka);
 
-    std::array<QLabel*, PocetMist> Radky{};
+    std::array<QLabel*, PocetMist> Radky{}; // "1. Jana"
+    std::array<QLabel*, PocetMist> Body{};  // "120"
 };
 
 extern THiScoreForm* HiScoreForm;

@@ -18,9 +18,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 THraForm* HraForm = nullptr;
@@ -82,7 +85,7 @@ void THraForm::VytvorKomponenty() {
     setFixedSize(537, 375);
 
     // clang-format off
-    GroupBox1 = Polozka<QGroupBox>(this,        0,   0, 521,  73);
+    GroupBox1 = Polozka<QGroupBox>(this,        0,   0, 521,  73); // see UkazCelaPravidla
     Memo1 = Polozka<QPlainTextEdit>(this,       8,  24, 505,  41);
     GroupBox2 = Polozka<QGroupBox>(this,      160,  96, 193, 193);
     Label1 = Polozka<QLabel>(GroupBox2,        64,  16,  64, 114);
@@ -112,10 +115,10 @@ void THraForm::VytvorKomponenty() {
     Memo1->setPlainText(Text(kPravidla));
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette paleta = Memo1->palette();
     paleta.setColor(QPalette::Base, paleta.color(QPalette::Window));
     Memo1->setPalette(paleta);
+    UkazCelaPravidla();
 
     GroupBox2->setTitle(Text("Opsat:"));
     Label1->setText(QStringLiteral("?"));
@@ -126,7 +129,7 @@ void THraForm::VytvorKomponenty() {
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     Button1->setText(QStringLiteral("Start"));
-    Button1->setAutoDefault(false); // Enter in the input box starts nothing
+    Button1->setAutoDefault(true); // Enter on the focused button starts, as Space does
     ProgressBar1->setValue(5);
     Label8->setFont(PismoFormulare(19));
     Label8->adjustSize();
@@ -142,6 +145,28 @@ void THraForm::VytvorKomponenty() {
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &THraForm::Timer1Timer);
     Timer1->start();
+}
+
+// The rules box is as high as its text, which it shows whole, with no scroll
+// bar; its frame grows with it into the gap above the letter and the displays.
+void THraForm::UkazCelaPravidla() {
+    constexpr int kOkraj = 2;
+    Memo1->document()->setDocumentMargin(kOkraj);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the lines wrap
+    // The text's lines as the box breaks them, at its width.
+    QTextLayout radky(Memo1->toPlainText(), Memo1->font(), Memo1->viewport());
+    radky.setTextOption(Memo1->document()->defaultTextOption());
+    qreal vyska = 0;
+    radky.beginLayout();
+    for (QTextLine radek = radky.createLine(); radek.isValid(); radek = radky.createLine()) {
+        radek.setLineWidth(Memo1->width() - 2 * kOkraj);
+        vyska += radek.height();
+    }
+    radky.endLayout();
+    // Two pixels more: the box counts a line as shown only when it has room to spare.
+    Memo1->setGeometry(8, 18, Memo1->width(), static_cast<int>(std::ceil(vyska)) + 2 * kOkraj + 2);
+    GroupBox1->resize(GroupBox1->width(), std::max(73, Memo1->geometry().bottom() + 6));
 }
 
 void THraForm::Button1Click() {
@@ -252,6 +277,7 @@ void THraForm::ZapisHiScore() {
     tabulka.ZapisVysledek(Skore, KlavkoForm->Uzivatel->Jmeno); // reports a failed write itself
     auto okno = std::make_unique<THiScoreForm>(nullptr);
     okno->UkazTabulku(tabulka);
+    Vycentruj(okno.get(), this);
     okno->exec();
 }
 
@@ -270,6 +296,12 @@ void THraForm::UkazObrazek(const char* soubor) {
 bool THraForm::eventFilter(QObject* objekt, QEvent* udalost) {
     if (objekt == Edit1 && udalost->type() == QEvent::KeyRelease)
         Edit1KeyUp();
+    // Enter in the input box starts nothing, even once the game is over.
+    if (objekt == Edit1 && udalost->type() == QEvent::KeyPress) {
+        const int klavesa = static_cast<QKeyEvent*>(udalost)->key();
+        if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter)
+            return true;
+    }
     return QDialog::eventFilter(objekt, udalost);
 }
 
@@ -280,9 +312,12 @@ void THraForm::keyPressEvent(QKeyEvent* udalost) {
     QDialog::keyPressEvent(udalost);
 }
 
-// The picture of the design, until the first game starts.
+// The picture of the design, until the first game starts. "Start" has the
+// focus, so that Enter or Space starts a game.
 void THraForm::showEvent(QShowEvent* udalost) {
-    if (!udalost->spontaneous() && Image1->pixmap().isNull())
+    if (!udalost->spontaneous() && Image1->pixmap().isNull()) {
         UkazObrazek(kNevi);
+        Button1->setFocus();
+    }
     QDialog::showEvent(udalost);
 }

@@ -77,6 +77,7 @@ protected:
 
 private:
     void VytvorKomponenty();
+    void UkazCelaPravidla();
     CUroven& Uroven() { return Urovne[AktualniUroven]; }
     // The displays of the current level at its start.
     void ZacniUroven();

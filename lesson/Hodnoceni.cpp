@@ -22,21 +22,17 @@ std::string PopisChybovosti(float aktualniChybovost, std::int32_t chybovost, boo
 }
 
 VysledekHodnoceni Zhodnot(std::size_t delka, std::int32_t cas, std::int32_t citac,
-                          std::int32_t chybovost, float aktualniChybovost) {
-    VysledekHodnoceni v{{}, {}, true};
+                          std::int32_t chybovost, float aktualniChybovost, std::size_t napsano,
+                          std::size_t zadani) {
+    VysledekHodnoceni v{{}, {}, {}, VerdiktCviceni::Splneno};
 
-    // The seconds of the exercise: those used of the limit, or those counted up.
-    float t = cas != -10 ? static_cast<float>(static_cast<std::int64_t>(cas) - citac)
-                         : static_cast<float>(citac);
-    if (t == 0)
-        t = 1;
+    const float t = SekundyCviceni(cas, citac);
 
     if (static_cast<double>(cas) == static_cast<double>(t)) { // the whole limit was used
         v.Rychlost = "Nebyl splněn časový limit!";
-        v.DalsiLekce = false;
+        v.Verdikt = VerdiktCviceni::CasovyLimit;
     } else {
-        v.Rychlost = DveDesetinna(static_cast<double>(delka) / static_cast<double>(t) * 60.0) +
-                     " znaků za minutu";
+        v.Rychlost = DveDesetinna(ZnakuZaMinutu(delka, t)) + " znaků za minutu";
     }
 
     // Strictly below the limit; reaching it is a miss.
@@ -44,7 +40,14 @@ VysledekHodnoceni Zhodnot(std::size_t delka, std::int32_t cas, std::int32_t cita
         v.Chyby = DveDesetinna(static_cast<double>(aktualniChybovost)) + "%";
     } else {
         v.Chyby = "Nebyl splněn limit chybovosti!";
-        v.DalsiLekce = false;
+        if (v.Verdikt == VerdiktCviceni::Splneno)
+            v.Verdikt = VerdiktCviceni::LimitChybovosti;
+    }
+
+    // Both limits met, yet the text was not typed to its end: no pass.
+    if (v.Verdikt == VerdiktCviceni::Splneno && napsano < zadani) {
+        v.Dokonceni = "Lekce nebyla dokončena.";
+        v.Verdikt = VerdiktCviceni::Nedokonceno;
     }
     return v;
 }

@@ -1,16 +1,27 @@
 // The verdicts of the evaluation after an exercise: speed and errors against
-// the lesson's limits.
+// the lesson's limits, and whether the assignment was typed to its end.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+// How the exercise came out. When both limits were missed, the time limit.
+enum class VerdiktCviceni {
+    Splneno,         // both limits met, the assignment typed to its end
+    CasovyLimit,     // the time limit was missed
+    LimitChybovosti, // the error limit was missed
+    Nedokonceno,     // both limits met, but ended with "Konec" before the end
+};
+
 // The verdicts on one exercise; the texts are Windows-1250.
 struct VysledekHodnoceni {
-    std::string Rychlost; // "%.2f znaků za minutu", or the missed time limit
-    std::string Chyby;    // "%.2f%%", or the missed error limit
-    bool DalsiLekce;      // both limits met: the next lesson may be chosen
+    std::string Rychlost;  // "%.2f znaků za minutu", or the missed time limit
+    std::string Chyby;     // "%.2f%%", or the missed error limit
+    std::string Dokonceni; // "Lekce nebyla dokončena.", or empty
+    VerdiktCviceni Verdikt;
+    // Only a passed exercise leads on to the next lesson.
+    bool DalsiLekce() const { return Verdikt == VerdiktCviceni::Splneno; }
 };
 
 // The error label of a running exercise: "%.2f%% chyb z max. %d%% procent chyb",
@@ -18,9 +29,12 @@ struct VysledekHodnoceni {
 std::string PopisChybovosti(float aktualniChybovost, std::int32_t chybovost, bool sLimitem);
 
 // delka: the typed text's length, line ends counted as CR LF; cas, citac,
-// chybovost: the lesson's; aktualniChybovost: the profile's percentage.
+// chybovost: the lesson's; aktualniChybovost: the profile's percentage;
+// napsano and zadani: the typed text's and the assignment's lengths without
+// carriage returns, as the typing check counts them.
 VysledekHodnoceni Zhodnot(std::size_t delka, std::int32_t cas, std::int32_t citac,
-                          std::int32_t chybovost, float aktualniChybovost);
+                          std::int32_t chybovost, float aktualniChybovost, std::size_t napsano,
+                          std::size_t zadani);
 
 // The seconds of an exercise as the evaluation takes them: those used of the
 // limit, or those counted up without one; 0 counts as 1.

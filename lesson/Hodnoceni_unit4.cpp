@@ -4,22 +4,31 @@
 #include "app/Ovladace.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Vzhled.h"
+#include "pokrok/Cviceni.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+
 THodnoceniForm* HodnoceniForm = nullptr;
 
 namespace {
+
+// The rows under the buttons: a caption at 16 and its value at 104, 16 pixels apart.
+constexpr int kPrvniRadek = 56;
+constexpr int kVyskaRadku = 16;
 
 QPushButton* Tlacitko(QWidget* rodic, const char* text, int x, int y) {
     auto* b = new QPushButton(Text(text), rodic);
     // 3 pixels wider than designed, so that "Opakovat lekci znovu" fits.
     b->setGeometry(x, y, 116, 33);
-    b->setAutoDefault(false); // neither button answers Enter
-    b->setDefault(false);
+    b->setAutoDefault(true); // the focused button takes Enter
     return b;
 }
 
@@ -29,7 +38,7 @@ QPushButton* Tlacitko(QWidget* rodic, const char* text, int x, int y) {
 THodnoceniForm::THodnoceniForm(QWidget* vlastnik) : QDialog(vlastnik, OknoDialoguBezZavreni) {
     setWindowTitle(Text("Hodnocení"));
     setFont(PismoFormulare());
-    setFixedSize(291, 115);
+    setFixedSize(291, 115); // with two rows
 
     GroupBox1 = new QGroupBox(Text("Výsledky"), this);
     GroupBox1->setGeometry(8, 8, 273, 97);
@@ -37,6 +46,9 @@ THodnoceniForm::THodnoceniForm(QWidget* vlastnik) : QDialog(vlastnik, OknoDialog
     Label2 = Popisek(GroupBox1, "Rychlost:", 16, 72);
     LabelChyby = Popisek(GroupBox1, "LabelChyby", 104, 56);
     LabelRychlost = Popisek(GroupBox1, "LabelRychlost", 104, 72);
+    LabelUhozy = Popisek(GroupBox1, "LabelUhozy", 16, 88);
+    LabelDokonceni = Popisek(GroupBox1, "Lekce nebyla dokončena.", 16, 104);
+    LabelDokonceni->hide();
     Button1 = Tlacitko(GroupBox1, "Další lekci", 16, 16);
     Button2 = Tlacitko(GroupBox1, "Opakovat lekci znovu", 144, 16);
     setTabOrder(Button1, Button2);
@@ -48,14 +60,48 @@ THodnoceniForm::THodnoceniForm(QWidget* vlastnik) : QDialog(vlastnik, OknoDialog
 void THodnoceniForm::FormShow() {
     const CUzivatel& uzivatel = *KlavkoForm->Uzivatel;
     const CLekce& lekce = *uzivatel.Lekce;
+    const std::string napsano = KlavkoForm->TextBoxu(KlavkoForm->NapsanoEdit);
+    const std::string_view zadani = lekce.Zadani ? lekce.Zadani.get() : "";
     const VysledekHodnoceni v =
-        Zhodnot(KlavkoForm->TextBoxu(KlavkoForm->NapsanoEdit).size(), lekce.Cas, lekce.Citac,
-                lekce.Chybovost, uzivatel.AktualniChybovost);
+        Zhodnot(napsano.size(), lekce.Cas, lekce.Citac, lekce.Chybovost, uzivatel.AktualniChybovost,
+                napsano.size() - std::ranges::count(napsano, '\r'),
+                zadani.size() - std::ranges::count(zadani, '\r'));
     LabelRychlost->setText(Text(v.Rychlost));
     LabelRychlost->adjustSize();
     LabelChyby->setText(Text(v.Chyby));
     LabelChyby->adjustSize();
-    Button1->setEnabled(v.DalsiLekce);
+    LabelUhozy->setText(Text("Čisté úhozy za minutu: ") +
+                        QString::number(CisteUhozyCviceni(uzivatel, napsano)));
+    LabelUhozy->adjustSize();
+    LabelDokonceni->setText(Text(v.Dokonceni));
+    LabelDokonceni->adjustSize();
+    LabelDokonceni->setHidden(v.Dokonceni.empty());
+    Button1->setEnabled(v.DalsiLekce());
+    (v.DalsiLekce() ? Button1 : Button2)->setFocus();
+    PolozRadky();
+}
+
+void THodnoceniForm::PolozRadky() {
+    const std::pair<QLabel*, QLabel*> radky[] = {{Label1, LabelChyby},
+                                                 {Label2, LabelRychlost},
+                                                 {LabelUhozy, nullptr},
+                                                 {LabelDokonceni, nullptr}};
+    int y = kPrvniRadek;
+    for (const auto& [popisek, hodnota] : radky) {
+        if (popisek->isHidden())
+            continue;
+        popisek->move(16, y);
+        if (hodnota)
+            hodnota->move(104, y);
+        y += kVyskaRadku;
+    }
+    // Two rows make the designed 273 x 97 box in a 291 x 115 dialog.
+    const QSize velikost(291, y + 27);
+    GroupBox1->resize(273, y + 9);
+    if (size() != velikost) {
+        setFixedSize(velikost);
+        Vycentruj(this);
+    }
 }
 
 void THodnoceniForm::Button1Click() {

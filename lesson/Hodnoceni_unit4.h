@@ -1,5 +1,6 @@
 // The evaluation shown after every exercise: the speed and the error percentage,
-// or which limit was missed; the next lesson only when both limits were met.
+// or which limit was missed; the next lesson only when both limits were met and
+// the assignment was typed to its end.
 #pragma once
 
 #include "lesson/Hodnoceni.h"
@@ -20,6 +21,8 @@ public:
     QLabel* Label2;
     QLabel* LabelChyby;
     QLabel* LabelRychlost;
+    QLabel* LabelUhozy;     // "Čisté úhozy za minutu: N"
+    QLabel* LabelDokonceni; // shown when the assignment was not typed to its end
     QPushButton* Button1;
     QPushButton* Button2;
 
@@ -30,6 +33,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* udalost) override;
+
+private:
+    // Places the rows that are shown, one under the other, and sizes the dialog to them.
+    void PolozRadky();
 };
 
 extern THodnoceniForm* HodnoceniForm;

@@ -1,6 +1,7 @@
 #include "lesson/Lekce.h"
 
 #include "platform/Cteni.h"
+#include "platform/Kodovani.h"
 #include "platform/Soubory.h"
 #include "platform/Zprava.h"
 
@@ -59,6 +60,46 @@ std::unique_ptr<char[]> Kopie(std::string_view text) {
     return kopie;
 }
 
+// A drive letter in front: "C:\Kurz\lekce7.les", "C:lekce7.les".
+bool ZacinaDiskem(std::string_view jmeno) {
+    return jmeno.size() >= 2 && jmeno[1] == ':' &&
+           ((jmeno[0] >= 'A' && jmeno[0] <= 'Z') || (jmeno[0] >= 'a' && jmeno[0] <= 'z'));
+}
+
+// Whether a profile's lesson line names its file the Windows way.
+bool CestaWindows(std::string_view jmeno) {
+    return ZacinaDiskem(jmeno) || jmeno.find('\\') != std::string_view::npos;
+}
+
+// The file name of a path: what follows its last "/" or "\", or its drive.
+const char* JmenoBezSlozky(const char* cesta) {
+    const char* jmeno = ZacinaDiskem(cesta) ? cesta + 2 : cesta;
+    for (const char* z = jmeno; *z; ++z)
+        if (*z == '/' || *z == '\\')
+            jmeno = z + 1;
+    return jmeno;
+}
+
+bool LzeOtevrit(const char* jmeno) {
+    std::FILE* f = OtevriSoubor(jmeno, "rb");
+    if (!f)
+        return false;
+    std::fclose(f);
+    return true;
+}
+
+// Teachers' editors save UTF-8: such a file is turned into Windows-1250, a
+// character that Windows-1250 cannot hold into the program's unknown character.
+// Czech text in Windows-1250 is practically never valid UTF-8.
+void LekceDoCp1250(std::string& obsah) {
+    const std::string_view bom = "\xEF\xBB\xBF";
+    bool viceBajtove = false;
+    if (obsah.starts_with(bom))
+        obsah = Utf8NaCp1250SNahradou(std::string_view(obsah).substr(bom.size()));
+    else if (PlatneUtf8(obsah, viceBajtove) && viceBajtove)
+        obsah = Utf8NaCp1250SNahradou(obsah);
+}
+
 // The file as the loader sees it: the bytes up to the first NUL.
 enum class Cteni { Nacteno, ChybiVelikost, NelzeOtevrit, PrilisVelky };
 
@@ -70,6 +111,7 @@ Cteni PrectiLekci(const char* jmeno, std::string& obsah) {
     if (obsah.size() > NejvetsiLekce)
         return Cteni::PrilisVelky;
     obsah.resize(std::strlen(obsah.c_str()));
+    LekceDoCp1250(obsah);
     return Cteni::Nacteno;
 }
 
@@ -143,6 +185,15 @@ bool CLekce::NactiLekci(const char* jmeno) {
     return true;
 }
 
+bool CLekce::NactiLekciProfilu(const char* jmeno) {
+    if (jmeno && CestaWindows(jmeno) && !LzeOtevrit(jmeno)) {
+        const char* soubor = JmenoBezSlozky(jmeno);
+        if (*soubor && LzeOtevrit(soubor))
+            return NactiLekci(soubor);
+    }
+    return NactiLekci(jmeno);
+}
+
 bool CLekce::Dalsi() {
     char puvodni[sizeof Soubor];
     std::memcpy(puvodni, Soubor, sizeof Soubor);
@@ -163,7 +214,7 @@ void CLekce::JmenoSouboru(std::int32_t n) {
 }
 
 void CLekce::CisloZeJmena() {
-    const char* znak = Soubor;
+    const char* znak = JmenoBezSlozky(Soubor);
     while (*znak && *znak != '-' && (*znak < '0' || *znak > '9'))
         ++znak;
     CisloNaZacatku(znak, Cislo);

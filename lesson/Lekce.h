@@ -17,12 +17,19 @@ public:
 
     // Loads the lesson file (a name in the current directory or a path, Windows-1250).
     // A missing file falls back to lesson 0. True when a lesson has been loaded.
+    // A file in UTF-8 (with a byte-order mark, or valid UTF-8 with a character of
+    // several bytes) is read as UTF-8, every other file as Windows-1250.
     bool NactiLekci(const char* jmeno);
+    // Loads the lesson named on a profile's lesson line. A Windows path there
+    // (C:\Kurz\les\lekce7.les, ..\les\lekce7.les) that does not open as it
+    // stands is looked for by its file name in the current folder first.
+    bool NactiLekciProfilu(const char* jmeno);
     // Loads the lesson with the next number.
     bool Dalsi();
     // Soubor becomes the file name of lesson n: lekce<n>.les.
     void JmenoSouboru(std::int32_t n);
-    // Cislo becomes the first number in Soubor.
+    // Cislo becomes the first number in the file name of Soubor (its folders
+    // left out); a name without one leaves Cislo as it is.
     void CisloZeJmena();
 
     std::unique_ptr<char[]> Zadani;    // the assignment; null before the first load

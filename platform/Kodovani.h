@@ -9,5 +9,14 @@
 bool Cp1250NaUtf8(std::string_view vstup, std::string& vystup);
 bool Utf8NaCp1250(std::string_view vstup, std::string& vystup);
 // Never fails: a byte that Windows-1250 leaves undefined (0x81, 0x83, 0x88,
-// 0x90, 0x98) becomes U+FFFD, and every other byte its own character.
+// 0x90, 0x98) becomes U+FFFD, and so does DEL, which stands in the program's
+// texts for a character that Windows-1250 cannot hold; every other byte
+// becomes its own character.
 std::string Cp1250NaUtf8SNahradou(std::string_view vstup);
+// Never fails: a character that Windows-1250 cannot hold, and a byte that is
+// not UTF-8, becomes DEL.
+std::string Utf8NaCp1250SNahradou(std::string_view vstup);
+
+// Whether the text is valid UTF-8 (shortest forms, no surrogates, at most
+// U+10FFFF); viceBajtove tells whether it holds a character of two bytes or more.
+bool PlatneUtf8(std::string_view text, bool& viceBajtove);

@@ -96,6 +96,12 @@ std::string BezCR(std::string_view text) {
 
 } // namespace
 
+std::int64_t CisteUhozyCviceni(const CUzivatel& uzivatel, std::string_view napsano) {
+    const CLekce& lekce = *uzivatel.Lekce;
+    return CisteUhozyZaMinutu(UhozyTextu(*uzivatel.Klavesnice, BezCR(napsano)), uzivatel.PocetChyb,
+                              SekundyCviceni(lekce.Cas, lekce.Citac));
+}
+
 CZaznamCviceni ZaznamCviceni(const CUzivatel& uzivatel, std::string_view napsano, DruhCviceni druh,
                              std::time_t konec) {
     const CLekce& lekce = *uzivatel.Lekce;
@@ -114,16 +120,10 @@ CZaznamCviceni ZaznamCviceni(const CUzivatel& uzivatel, std::string_view napsano
     z.ZnakuZaMinutu = ZnakuZaMinutu(napsano.size(), sekundy);
     z.Chybovost = uzivatel.AktualniChybovost;
     z.Uhozy = UhozyTextu(*uzivatel.Klavesnice, napsanoBezCR);
-    z.CisteUhozy = CisteUhozyZaMinutu(z.Uhozy, z.Chyby, sekundy);
-    const VysledekHodnoceni v = Zhodnot(napsano.size(), lekce.Cas, lekce.Citac, lekce.Chybovost,
-                                        uzivatel.AktualniChybovost);
-    if (!v.DalsiLekce)
-        z.Verdikt = static_cast<double>(lekce.Cas) == static_cast<double>(sekundy)
-                        ? VerdiktZaznamu::CasovyLimit
-                        : VerdiktZaznamu::LimitChybovosti;
-    else
-        z.Verdikt = napsanoBezCR.size() < zadaniBezCR.size() ? VerdiktZaznamu::Nedokonceno
-                                                             : VerdiktZaznamu::Splneno;
+    z.CisteUhozy = CisteUhozyCviceni(uzivatel, napsano);
+    z.Verdikt = Zhodnot(napsano.size(), lekce.Cas, lekce.Citac, lekce.Chybovost,
+                        uzivatel.AktualniChybovost, napsanoBezCR.size(), zadaniBezCR.size())
+                    .Verdikt;
     return z;
 }
 

@@ -24,6 +24,10 @@ void SpocitejZnaky(std::string_view zadani, std::string_view napsano, CZaznamCvi
 std::int32_t MistniDen(std::time_t cas);
 std::int32_t MistniPosun(std::time_t cas);
 
+// The net keystrokes per minute of the exercise that has just ended, as the
+// evaluation shows them and the record keeps them.
+std::int64_t CisteUhozyCviceni(const CUzivatel& uzivatel, std::string_view napsano);
+
 // The record of the exercise that has just ended on the profile's lesson, from
 // the typed box's text as the program reads it (Windows-1250, CR LF), as the
 // evaluation judges it, ended at the moment konec.

@@ -36,8 +36,18 @@ constexpr std::string_view kNazvyPoli[PocetPoli] = {
     "datum",   "soubor",          "cislo",   "druh",      "zadani",
     "napsano", "chyby",           "sekundy", "znaku_min", "chybovost",
     "uhozy",   "ciste_uhozy_min", "verdikt", "znaky",     "zameny"};
-constexpr std::string_view kDruhy[] = {"lekce", "procviceni", "opis"};
-constexpr std::string_view kVerdikty[] = {"splneno", "cas", "chyby", "nedokonceno"};
+// The words of the kinds and the verdicts in the file.
+template <typename E> struct Slovo {
+    E Hodnota;
+    std::string_view Text;
+};
+constexpr Slovo<DruhCviceni> kDruhy[] = {{DruhCviceni::Lekce, "lekce"},
+                                         {DruhCviceni::Procviceni, "procviceni"},
+                                         {DruhCviceni::Opis, "opis"}};
+constexpr Slovo<VerdiktCviceni> kVerdikty[] = {{VerdiktCviceni::Splneno, "splneno"},
+                                               {VerdiktCviceni::CasovyLimit, "cas"},
+                                               {VerdiktCviceni::LimitChybovosti, "chyby"},
+                                               {VerdiktCviceni::Nedokonceno, "nedokonceno"}};
 
 // --- dates ----------------------------------------------------------------------
 
@@ -188,9 +198,19 @@ bool CtiZameny(std::string_view text, std::vector<CZamenaZnaku>& zameny) {
 }
 
 template <typename E, std::size_t N>
-std::optional<E> Slovo(std::string_view text, const std::string_view (&slova)[N]) {
-    const auto i = std::find(std::begin(slova), std::end(slova), text);
-    return i == std::end(slova) ? std::nullopt : std::optional<E>(static_cast<E>(i - slova));
+std::optional<E> ZeSlova(std::string_view text, const Slovo<E> (&slova)[N]) {
+    for (const Slovo<E>& s : slova)
+        if (s.Text == text)
+            return s.Hodnota;
+    return std::nullopt;
+}
+
+template <typename E, std::size_t N>
+std::string_view NaSlovo(std::optional<E> hodnota, const Slovo<E> (&slova)[N]) {
+    for (const Slovo<E>& s : slova)
+        if (hodnota == s.Hodnota)
+            return s.Text;
+    return {};
 }
 
 // --- lines ----------------------------------------------------------------------
@@ -286,7 +306,7 @@ bool CtiPole(Pole pole, std::string_view text, CZaznamCviceni& z) {
     case PoleCislo:
         return CtiCele(text, z.Cislo);
     case PoleDruh:
-        z.Druh = Slovo<DruhCviceni>(text, kDruhy);
+        z.Druh = ZeSlova(text, kDruhy);
         return true;
     case PoleZadani:
         return CtiPocet(text, z.Zadani);
@@ -305,7 +325,7 @@ bool CtiPole(Pole pole, std::string_view text, CZaznamCviceni& z) {
     case PoleCisteUhozy:
         return CtiPocet(text, z.CisteUhozy);
     case PoleVerdikt:
-        z.Verdikt = Slovo<VerdiktZaznamu>(text, kVerdikty);
+        z.Verdikt = ZeSlova(text, kVerdikty);
         return true;
     case PoleZnaky:
         return CtiZnaky(text, z.Znaky);
@@ -379,8 +399,7 @@ std::string RadekZaznamu(const CZaznamCviceni& z) {
     r += '\t';
     PridejCislo(r, z.Cislo);
     r += '\t';
-    if (z.Druh)
-        r += kDruhy[static_cast<int>(*z.Druh)];
+    r += NaSlovo(z.Druh, kDruhy);
     for (std::int64_t cislo : {z.Zadani, z.Napsano, z.Chyby, z.Sekundy}) {
         r += '\t';
         PridejCislo(r, cislo);
@@ -394,8 +413,7 @@ std::string RadekZaznamu(const CZaznamCviceni& z) {
     r += '\t';
     PridejCislo(r, z.CisteUhozy);
     r += '\t';
-    if (z.Verdikt)
-        r += kVerdikty[static_cast<int>(*z.Verdikt)];
+    r += NaSlovo(z.Verdikt, kVerdikty);
     r += '\t';
     for (const CZnakCviceni& znak : z.Znaky) {
         if (&znak != z.Znaky.data())

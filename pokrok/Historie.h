@@ -7,6 +7,8 @@
 // crash, and skips a line it cannot read with one warning for the whole file.
 #pragma once
 
+#include "lesson/Hodnoceni.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -15,9 +17,6 @@
 #include <vector>
 
 enum class DruhCviceni { Lekce, Procviceni, Opis };
-
-// How the exercise came out, as the evaluation judged it.
-enum class VerdiktZaznamu { Splneno, CasovyLimit, LimitChybovosti, Nedokonceno };
 
 // A character asked for in the exercise: how often (positions typed) and how
 // often something else was typed there. Kod is the Unicode code point.
@@ -50,7 +49,7 @@ struct CZaznamCviceni {
     double Chybovost = 0;                  // the error percentage
     std::int64_t Uhozy = 0;                // Czech keystrokes of the typed text
     std::int64_t CisteUhozy = 0;           // net keystrokes per minute
-    std::optional<VerdiktZaznamu> Verdikt; // none: a verdict this version does not know
+    std::optional<VerdiktCviceni> Verdikt; // none: a verdict this version does not know
     std::vector<CZnakCviceni> Znaky;       // by code point
     std::vector<CZamenaZnaku> Zameny;      // by asked, then typed
 

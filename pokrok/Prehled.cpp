@@ -105,7 +105,7 @@ void PriradZaznamy(std::vector<CLekceKurzu>& lekce, const std::vector<CZaznamCvi
         l.NejmensiChybovost = l.Pokusy ? std::min(l.NejmensiChybovost, z.Chybovost) : z.Chybovost;
         l.PosledniCiste = z.CisteUhozy;
         l.PosledniChybovost = z.Chybovost;
-        l.Splnena = l.Splnena || z.Verdikt == VerdiktZaznamu::Splneno;
+        l.Splnena = l.Splnena || z.Verdikt == VerdiktCviceni::Splneno;
         ++l.Pokusy;
     }
 }

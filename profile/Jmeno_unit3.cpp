@@ -34,6 +34,9 @@ const char* ChybaJmena(const QString& jmeno, std::string& cp1250) {
     // A NUL, pasted into the box, would cut the name short behind every check.
     if (ObsahujeRidiciZnak(jmeno))
         return "Jméno nesmí obsahovat řídicí znaky.";
+    // As the first-start notice asks: the table of the best holds one word per name.
+    if (std::any_of(jmeno.begin(), jmeno.end(), [](QChar znak) { return znak.isSpace(); }))
+        return "Jméno nesmí obsahovat mezery.";
     if (jmeno.contains(QLatin1Char('/')) || jmeno.contains(QLatin1Char('\\')))
         return "Jméno nesmí obsahovat lomítko.";
     if (!Cp1250(jmeno, cp1250))
@@ -66,8 +69,10 @@ TJmenoForm::TJmenoForm(QWidget* vlastnik) : QDialog(vlastnik, OknoDialoguBezZavr
     StornoJmeno->setGeometry(248,  48,   73,   25);
     // clang-format on
 
+    // Enter in the box is "OK"; on a focused button it is that button.
     for (QPushButton* tlacitko : {OkJmeno, StornoJmeno})
-        tlacitko->setAutoDefault(false); // Enter confirms nothing
+        tlacitko->setAutoDefault(true);
+    OkJmeno->setDefault(true);
     setTabOrder(Edit1, OkJmeno);
     setTabOrder(OkJmeno, StornoJmeno);
 

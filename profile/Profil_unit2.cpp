@@ -52,8 +52,10 @@ TUzivatelForm::TUzivatelForm(QWidget* vlastnik) : QDialog(vlastnik, OknoDialogu)
 
     SeznamUzivatelu->setSelectionMode(QAbstractItemView::SingleSelection);
     SeznamUzivatelu->setItemDelegate(new RadekSeznamu(SeznamUzivatelu));
+    // Enter in the list is "Vybrat"; on a focused button it is that button.
     for (QPushButton* tlacitko : {Vybrat, NovyUzivatel})
-        tlacitko->setAutoDefault(false); // Enter chooses nothing
+        tlacitko->setAutoDefault(true);
+    Vybrat->setDefault(true);
     setTabOrder(SeznamUzivatelu, Vybrat);
     setTabOrder(Vybrat, NovyUzivatel);
 

@@ -131,7 +131,7 @@ bool CUzivatel::NactiSoubor() {
         Lekce->JmenoSouboru(0);
         Lekce->NactiLekci(Lekce->Soubor);
     } else {
-        Lekce->NactiLekci(profil.Lekce.c_str());
+        Lekce->NactiLekciProfilu(profil.Lekce.c_str());
     }
     return true;
 }

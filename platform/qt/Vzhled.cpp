@@ -107,11 +107,11 @@ QLabel* Popisek(QWidget* rodic, const char* cp1250, int x, int y) {
     return Popisek(rodic, Text(cp1250), x, y);
 }
 
-void Vycentruj(QWidget* okno) {
+void Vycentruj(QWidget* okno, const QWidget* nad) {
     okno->ensurePolished();
     if (!okno->testAttribute(Qt::WA_Resized))
         okno->adjustSize();
-    const QWidget* hlavni = HlavniOkno(okno);
+    const QWidget* hlavni = nad && nad->isVisible() ? nad : HlavniOkno(okno);
     QScreen* obrazovka = hlavni ? hlavni->screen() : QGuiApplication::primaryScreen();
     const QRect plocha = obrazovka ? obrazovka->availableGeometry() : QRect();
     // move() places the window's frame, which is not known before it is shown:

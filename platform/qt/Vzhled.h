@@ -35,6 +35,7 @@ QLabel* Popisek(QWidget* rodic, const QString& text, int x, int y);
 QLabel* Popisek(QWidget* rodic, const char* cp1250, int x, int y); // the program's own text
 
 // Puts a window that is about to be shown in the middle of the program's main
-// window, or of the screen while the main window is not shown yet (at start-up).
-// Call it right before show() or exec(); the window keeps no owner.
-void Vycentruj(QWidget* okno);
+// window (or of the window nad, when given and shown), or of the screen while
+// the main window is not shown yet (at start-up). Call it right before show()
+// or exec(); the window keeps no owner.
+void Vycentruj(QWidget* okno, const QWidget* nad = nullptr);

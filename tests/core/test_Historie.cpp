@@ -35,7 +35,7 @@ CZaznamCviceni Zaznam(std::int32_t cislo = 3) {
     z.Chybovost = 1.67;
     z.Uhozy = 131;
     z.CisteUhozy = 148;
-    z.Verdikt = VerdiktZaznamu::Splneno;
+    z.Verdikt = VerdiktCviceni::Splneno;
     z.Znaky = {{32, 20, 0}, {97, 12, 1}, {345, 3, 1}};
     z.Zameny = {{97, 115, 1}, {345, 382, 1}};
     return z;
@@ -108,7 +108,7 @@ TEST(Historie, DatesCarryTheirOffsetAndTheLocalDay) {
 TEST(Historie, RecordsReadBackAsWritten) {
     CZaznamCviceni procviceni = Zaznam(7);
     procviceni.Druh = DruhCviceni::Procviceni;
-    procviceni.Verdikt = VerdiktZaznamu::Nedokonceno;
+    procviceni.Verdikt = VerdiktCviceni::Nedokonceno;
     procviceni.Chybovost = 0;
     procviceni.Zameny.clear();
     const CHistorie h =
@@ -134,7 +134,7 @@ TEST(Historie, FieldsAreFoundByTheHeadersNames) {
     EXPECT_EQ(h.Vynechano, 0u);
     EXPECT_EQ(h.Zaznamy[0].Chyby, 4);
     EXPECT_EQ(h.Zaznamy[0].Cislo, 9);
-    EXPECT_EQ(h.Zaznamy[0].Verdikt, VerdiktZaznamu::LimitChybovosti);
+    EXPECT_EQ(h.Zaznamy[0].Verdikt, VerdiktCviceni::LimitChybovosti);
     EXPECT_EQ(h.Zaznamy[0].Druh, std::nullopt); // no such field in that header
     EXPECT_EQ(h.Zaznamy[1].Druh, DruhCviceni::Opis);
     EXPECT_EQ(h.Zaznamy[1].CisteUhozy, 231);

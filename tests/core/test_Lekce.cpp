@@ -94,6 +94,59 @@ TEST_F(LekceTest, SectionsKeepEveryByteAndLineEnd) {
     EXPECT_TRUE(zpravy.empty());
 }
 
+namespace {
+
+// Bytes of a UTF-8 text, whatever the compiler makes of ordinary literals.
+std::string Utf8(const char8_t* text) {
+    return reinterpret_cast<const char*>(text);
+}
+
+} // namespace
+
+// Lessons as teachers save them: UTF-8 from a Linux editor, with or without a
+// byte-order mark, LF or CR LF; anything else stays Windows-1250. The file is
+// only read.
+TEST_F(LekceTest, Utf8LessonsAreReadAsUtf8) {
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Pripad {
+        const char* popis;
+        std::string obsah;
+        const char* instrukce; // Windows-1250, as the program holds it
+        const char* zadani;
+    } pripady[] = {
+        {"UTF-8 with LF",
+         Utf8(u8"[INSTRUKCE]Piš.\n[ZADANI]Žluťoučký kůň\núpěl[CAS]60\n"
+              u8"[CHYBOVOST]5\n[KONEC]\n"),
+         "Piš.\n", "Žluťoučký kůň\núpěl"},
+        {"UTF-8 with a byte-order mark and CR LF",
+         bom + Utf8(u8"[INSTRUKCE]Piš.\r\n[ZADANI]Ďábelské ódy[CAS]60[CHYBOVOST]5[KONEC]"),
+         "Piš.\r\n", "Ďábelské ódy"},
+        {"a byte-order mark before plain ASCII",
+         bom + "[INSTRUKCE]a[ZADANI]asdf[CAS]60[CHYBOVOST]5[KONEC]", "a", "asdf"},
+        {"Windows-1250 stays", "[INSTRUKCE]Piš.[ZADANI]Žluťoučký kůň[CAS]60[CHYBOVOST]5[KONEC]",
+         "Piš.", "Žluťoučký kůň"},
+        {"Windows-1250 with a character that looks like UTF-8 further on",
+         "[INSTRUKCE]Piš.[ZADANI]ÄŤ ž[CAS]60[CHYBOVOST]5[KONEC]", "Piš.", "ÄŤ ž"},
+        {"characters Windows-1250 cannot hold",
+         Utf8(u8"[INSTRUKCE]i[ZADANI]señor → 😀 € ž[CAS]60[CHYBOVOST]5[KONEC]"), "i",
+         "se\x7For \x7F \x7F € ž"},
+        {"a byte-order mark before bytes that are not UTF-8",
+         bom + "[INSTRUKCE]i[ZADANI]a\x9Ez[CAS]60[CHYBOVOST]5[KONEC]", "i", "a\x7Fz"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        Zapis("lekce6.les", p.obsah);
+        ASSERT_TRUE(lekce.NactiLekci("lekce6.les"));
+        EXPECT_STREQ(lekce.Instrukce.get(), p.instrukce);
+        EXPECT_STREQ(lekce.Zadani.get(), p.zadani);
+        EXPECT_EQ(lekce.Cas, 60);
+        EXPECT_EQ(lekce.Chybovost, 5);
+        EXPECT_EQ(lekce.Cislo, 6);
+        EXPECT_EQ(Precti("lekce6.les"), p.obsah); // never rewritten
+        EXPECT_TRUE(zpravy.empty());
+    }
+}
+
 TEST_F(LekceTest, MarkersAreFoundByFirstExactOccurrence) {
     struct Pripad {
         const char* popis;
@@ -193,18 +246,21 @@ TEST_F(LekceTest, DalsiLoadsTheNextNumber) {
     EXPECT_TRUE(zpravy.empty());
 }
 
-// A lesson opened by its path takes its number from the first digit of the path,
-// and the next lesson is looked up by its bare name in les/.
-TEST_F(LekceTest, DalsiAfterAPathUsesTheFirstNumberInIt) {
-    std::filesystem::create_directories(koren / "kurz2" / "les");
-    Zapis("../kurz2/les/lekce5.les", Lekce("jinde", "x", "1", "2"));
+// A lesson opened by its path takes its number from its file name, whatever
+// digits its folders hold, and the next lesson is looked up by its bare name
+// in the current folder.
+TEST_F(LekceTest, DalsiAfterAPathFollowsTheFilesOwnNumber) {
+    std::filesystem::create_directories(koren / "trida2" / "les");
+    Zapis("../trida2/les/lekce12.les", Lekce("jinde", "x", "1", "2"));
+    Zapis("lekce13.les", Lekce("trinact", "13", "1", "2"));
     Zapis("lekce3.les", Lekce("tri", "3", "1", "2"));
-    ASSERT_TRUE(lekce.NactiLekci("../kurz2/les/lekce5.les"));
-    EXPECT_EQ(lekce.Cislo, 2);
-    EXPECT_STREQ(lekce.Soubor, "../kurz2/les/lekce5.les");
+    ASSERT_TRUE(lekce.NactiLekci("../trida2/les/lekce12.les"));
+    EXPECT_EQ(lekce.Cislo, 12);
+    EXPECT_STREQ(lekce.Soubor, "../trida2/les/lekce12.les");
     ASSERT_TRUE(lekce.Dalsi());
-    EXPECT_STREQ(lekce.Soubor, "lekce3.les");
-    EXPECT_STREQ(lekce.Instrukce.get(), "tri");
+    EXPECT_STREQ(lekce.Soubor, "lekce13.les");
+    EXPECT_STREQ(lekce.Instrukce.get(), "trinact");
+    EXPECT_TRUE(zpravy.empty());
 }
 
 TEST_F(LekceTest, MissingFileFallsBackToLessonZero) {
@@ -284,10 +340,18 @@ TEST_F(LekceTest, FileNameAndNumber) {
         EXPECT_EQ(lekce.Cislo, n) << jmeno;
     }
 
+    // The folders do not count: only the file name after the last "/" or "\".
     const std::pair<const char*, std::int32_t> cesty[] = {
-        {"/kurz2/les/lekce5.les", 2},
-        {"/my-kurz/les/lekce5.les", 77},
-        {"C:/a-1/lekce5.les", -1},
+        {"/kurz2/les/lekce5.les", 5},
+        {"/home/zak01/kurz/les/lekce12.les", 12},
+        {"C:\\course2\\les\\lekce5.les", 5},
+        {"..\\trida2/les\\lekce7.les", 7},
+        {"C:lekce9.les", 9},
+        {"/my-kurz/les/lekce5.les", 5},
+        {"C:/a-1/lekce5.les", 5},
+        {"/srv/trida2/les/moje-lekce.les", 77}, // a minus sign without a digit
+        {"/srv/trida2/les/bez cisla.les", 77},
+        {"/srv/trida2/les/", 77},
         {"bez cisla.les", 77},
         {"", 77},
     };

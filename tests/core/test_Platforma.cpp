@@ -47,6 +47,58 @@ TEST(Kodovani, UndefinedBytesBecomeOneReplacementCharacterEach) {
     EXPECT_EQ(Cp1250NaUtf8SNahradou(std::string("a\0b", 3)), std::string("a\0b", 3));
 }
 
+// DEL holds a character that Windows-1250 cannot hold: it shows as U+FFFD too.
+TEST(Kodovani, DelShowsAsTheReplacementCharacter) {
+    EXPECT_EQ(Cp1250NaUtf8SNahradou("a\x7F\x7Fž\x7F"),
+              "a\xEF\xBF\xBD\xEF\xBF\xBD\xC5\xBE\xEF\xBF\xBD");
+}
+
+// What UTF-8 cannot be turned into becomes DEL: one per character, one per broken sequence.
+TEST(Kodovani, Utf8WithReplacementNeverFails) {
+    const std::pair<std::string, std::string> pripady[] = {
+        {"\xC5\xBDlu\xC5\xA5ou\xC4\x8Dk\xC3\xBD \xE2\x82\xAC", "Žluťoučký €"},
+        {"a\xC3\xB1z", "a\x7Fz"},                   // ñ: two bytes
+        {"a\xE2\x98\x83z", "a\x7Fz"},               // a snowman: three
+        {"a\xF0\x9F\x98\x80\xC5\xBE", "a\x7F\x9E"}, // an emoji: four, then ž
+        {"a\xC3", "a\x7F"},                         // cut short at the end
+        {"\x80\xFFz\xC3(", "\x7F\x7Fz\x7F("},       // stray and broken bytes
+        {std::string(9000, 'a') + "\xE2\x98\x83", std::string(9000, 'a') + "\x7F"},
+        {"", ""},
+    };
+    for (const auto& [utf8, cp1250] : pripady) {
+        SCOPED_TRACE(utf8.substr(0, 20));
+        EXPECT_EQ(Utf8NaCp1250SNahradou(utf8), cp1250);
+    }
+}
+
+TEST(Kodovani, ValidUtf8AndWhetherItHasMultiByteCharacters) {
+    const struct {
+        std::string text;
+        bool platne, viceBajtove;
+    } pripady[] = {
+        {"", true, false},
+        {"asdf jkl\r\n", true, false},
+        {"\xC5\xBElu\xC5\xA5ou\xC4\x8Dk\xC3\xBD", true, true},
+        {"\xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF", true, true}, // up to U+10FFFF
+        {"Žluťoučký kůň", false, false},                   // Windows-1250
+        {"ÄŤ", true, true},         // C4 8D, "č" in UTF-8: the one case the rule gets wrong
+        {"\xC3", false, false},     // cut short
+        {"\xC0\xAF", false, false}, // an overlong "/"
+        {"\xE0\x80\xAF", false, false},
+        {"\xED\xA0\x80", false, false},     // a surrogate
+        {"\xF4\x90\x80\x80", false, false}, // past U+10FFFF
+        {"\xC3\xA1\x80", false, false},     // a stray continuation byte
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.text);
+        bool viceBajtove = !p.viceBajtove;
+        EXPECT_EQ(PlatneUtf8(p.text, viceBajtove), p.platne);
+        if (p.platne) {
+            EXPECT_EQ(viceBajtove, p.viceBajtove);
+        }
+    }
+}
+
 // Texts longer than the converter's working buffer, and a failure far into one.
 TEST(Kodovani, LongTextsConvertWhole) {
     std::string cp1250, utf8, zpet;

@@ -20,7 +20,7 @@ CZaznamCviceni Cviceni(std::int32_t den, int hodina, std::int64_t ciste, std::in
     z.Druh = DruhCviceni::Lekce;
     z.CisteUhozy = ciste;
     z.Sekundy = sekundy;
-    z.Verdikt = VerdiktZaznamu::LimitChybovosti;
+    z.Verdikt = VerdiktCviceni::LimitChybovosti;
     return z;
 }
 
@@ -129,11 +129,11 @@ TEST(Prehled, LessonExercisesCountToTheirLessonByFileName) {
     };
     zaznamy[0].Chybovost = 4.5;
     zaznamy[1].Chybovost = 1.25;
-    zaznamy[1].Verdikt = VerdiktZaznamu::Splneno;
+    zaznamy[1].Verdikt = VerdiktCviceni::Splneno;
     zaznamy[2].Chybovost = 2;
     zaznamy[3].Chybovost = 3;
     zaznamy[4].Druh = DruhCviceni::Procviceni;
-    zaznamy[4].Verdikt = VerdiktZaznamu::Splneno;
+    zaznamy[4].Verdikt = VerdiktCviceni::Splneno;
     PriradZaznamy(lekce, zaznamy);
 
     EXPECT_EQ(lekce[0].Pokusy, 4);
@@ -146,7 +146,7 @@ TEST(Prehled, LessonExercisesCountToTheirLessonByFileName) {
     EXPECT_FALSE(lekce[1].Splnena);
 
     // A drill's pass is no pass of the lesson.
-    zaznamy[1].Verdikt = VerdiktZaznamu::Nedokonceno;
+    zaznamy[1].Verdikt = VerdiktCviceni::Nedokonceno;
     lekce[0] = CLekceKurzu{};
     lekce[0].Soubor = "lekce1.les";
     PriradZaznamy(lekce, zaznamy);

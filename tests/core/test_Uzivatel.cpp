@@ -91,6 +91,48 @@ TEST_F(UzivatelTest, ReadingToleratesItsVariants) {
     }
 }
 
+// A profile from a Windows classroom keeps the learner's place: a lesson line
+// with a Windows path that does not open here is looked for by its file name
+// in the lesson folder, before the fall-back to lesson 0.
+TEST_F(UzivatelTest, AWindowsLessonPathFindsItsFileInTheLessonFolder) {
+    const char* const kVelikost = "Chyba pri zjištění velikosti souboru s lekcí.\n"
+                                  "Pravděpodobně neexistuje žádný další soubor s lekcí.";
+    Zapis("x\\lekce3.les", SouborLekce("Doslova", "x", -10, 3));
+    const struct {
+        const char* radek;
+        const char* soubor; // what the lesson is then, and the next save keeps
+        const char* zprava; // null: none
+    } pripady[] = {
+        {"C:\\Kurz\\les\\lekce3.les", "lekce3.les", nullptr},
+        {"..\\les\\lekce3.les", "lekce3.les", nullptr},
+        {"c:/Kurz/les/lekce3.les", "lekce3.les", nullptr},
+        {"C:lekce3.les", "lekce3.les", nullptr},
+        {"x\\lekce3.les", "x\\lekce3.les", nullptr}, // it opens as it stands
+        {"C:\\Kurz\\les\\lekce9.les", "lekce0.les", kVelikost},
+        {"C:\\Kurz\\les\\", "lekce0.les", kVelikost},
+        {"/jinde/les/lekce3.les", "lekce0.les", kVelikost}, // no Windows path
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.radek);
+        zpravy.clear();
+        Zapis("../Jana.usr", NovyProfil(p.radek));
+        CUzivatel u;
+        std::strcpy(u.Jmeno, "Jana.usr");
+        ASSERT_TRUE(u.NactiSoubor());
+        EXPECT_STREQ(u.Lekce->Soubor, p.soubor);
+        if (p.zprava) {
+            ASSERT_EQ(zpravy.size(), 1u);
+            EXPECT_EQ(zpravy[0].text, p.zprava);
+        } else {
+            EXPECT_TRUE(zpravy.empty());
+            EXPECT_EQ(u.Lekce->Cislo, 3);
+            EXPECT_EQ(u.Lekce->Chybovost, 3);
+        }
+        ASSERT_TRUE(u.UlozProfil());
+        EXPECT_EQ(Precti("../Jana.usr"), NovyProfil(p.soubor));
+    }
+}
+
 TEST_F(UzivatelTest, ProfileThatCannotBeOpenedChangesNothing) {
     CUzivatel u;
     u.ChybyZnaku[65] = 3;

@@ -23,7 +23,7 @@ CZaznamCviceni Novy() {
     z.Chybovost = 8.33;
     z.Uhozy = 14;
     z.CisteUhozy = 27;
-    z.Verdikt = VerdiktZaznamu::LimitChybovosti;
+    z.Verdikt = VerdiktCviceni::LimitChybovosti;
     z.Znaky = {{97, 6, 0}, {115, 6, 1}};
     z.Zameny = {{115, 100, 1}};
     return z;

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,7 +34,7 @@ std::string Profil(const std::string& lekce) {
 
 // What the learner sees in the dialog.
 struct Videno {
-    std::string rychlost, chyby;
+    std::string rychlost, chyby, dokonceni; // dokonceni: empty when the line is not shown
     bool dalsi = false, opakovat = false;
 };
 
@@ -82,6 +83,7 @@ protected:
             auto* h = qobject_cast<THodnoceniForm*>(d);
             ASSERT_NE(h, nullptr);
             *videno = {Cp(h->LabelRychlost->text()), Cp(h->LabelChyby->text()),
+                       h->LabelDokonceni->isVisible() ? Cp(h->LabelDokonceni->text()) : "",
                        h->Button1->isEnabled(), h->Button2->isEnabled()};
             zavri(h);
         }});
@@ -119,6 +121,8 @@ TEST_F(HodnoceniTest, VerdictsAndButtons) {
         const char* rychlost;
         const char* chyby;
         bool dalsi;
+        bool nedokonceno = false; // "Lekce nebyla dokončena."
+        std::string zadani = "xy";
     } pripady[] = {
         {"typed to the end with time left", QString(150, 'a'), 60, 30, 5, 2.0f,
          "300.00 znaků za minutu", "2.00%", true},
@@ -142,6 +146,23 @@ TEST_F(HodnoceniTest, VerdictsAndButtons) {
          "60.00 znaků za minutu", "0.00%", true},
         {"a Czech letter is one character", QStringLiteral("\u017E\u00E1k"), -10, 3, 100, 0.0f,
          "60.00 znaků za minutu", "0.00%", true},
+        // Ended with "Konec" before the end of the assignment.
+        {"ended early with time left", QStringLiteral("x"), 60, 30, 5, 0.0f, "2.00 znaků za minutu",
+         "0.00%", false, true},
+        {"ended early without a limit", QStringLiteral("x"), -10, 3, 100, 0.0f,
+         "20.00 znaků za minutu", "0.00%", false, true},
+        {"a line break is one character to type", QStringLiteral("\n"), -10, 3, 100, 0.0f,
+         "40.00 znaků za minutu", "0.00%", false, true},
+        {"nothing typed", QString(), -10, 0, 100, 0.0f, "0.00 znaků za minutu", "0.00%", false,
+         true},
+        {"ended early, the time ran out", QStringLiteral("x"), 60, 0, 5, 0.0f, casMinul, "0.00%",
+         false},
+        {"ended early, over the error limit", QStringLiteral("x"), -10, 5, 5, 50.0f,
+         "12.00 znaků za minutu", chybyMinuly, false},
+        {"typed to the end of CR LF lines", QStringLiteral("ab\ncd"), -10, 6, 100, 0.0f,
+         "60.00 znaků za minutu", "0.00%", true, false, "ab\r\ncd"},
+        {"one line of two typed", QStringLiteral("ab"), -10, 6, 100, 0.0f, "20.00 znaků za minutu",
+         "0.00%", false, true, "ab\r\ncd"},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.popis);
@@ -149,11 +170,14 @@ TEST_F(HodnoceniTest, VerdictsAndButtons) {
         Lekce().Citac = p.citac;
         Lekce().Chybovost = p.chybovost;
         okno->Uzivatel->AktualniChybovost = p.chybovostCviceni;
+        Lekce().Zadani = std::make_unique<char[]>(p.zadani.size() + 1);
+        std::copy(p.zadani.begin(), p.zadani.end() + 1, Lekce().Zadani.get());
         Napsano(p.napsano);
         const auto videno = PriHodnoceni(kOpakovat);
         okno->Uzivatel->ZobrazHodnoceni();
         EXPECT_EQ(videno->rychlost, p.rychlost);
         EXPECT_EQ(videno->chyby, p.chyby);
+        EXPECT_EQ(videno->dokonceni, p.nedokonceno ? "Lekce nebyla dokončena." : "");
         EXPECT_EQ(videno->dalsi, p.dalsi);
         EXPECT_TRUE(videno->opakovat);
     }
@@ -211,4 +235,29 @@ TEST_F(HodnoceniTest, EveryOtherCloseRepeatsTheLesson) {
     EXPECT_EQ(zpravy.size(), 3u); // the instructions of lesson 1 after each exercise
     for (const auto& z : zpravy)
         EXPECT_EQ(z.text, "Jedna");
+}
+
+// "Další lekci" has the focus when it is offered, and Enter takes it; otherwise
+// the focus is on "Opakovat lekci znovu", and Enter repeats the lesson.
+TEST_F(HodnoceniTest, EnterTakesTheFocusedButton) {
+    std::string fokus;
+    const auto enter = [&fokus](Qt::Key klavesa) {
+        return [&fokus, klavesa](THodnoceniForm* h) {
+            auto* tlacitko = qobject_cast<QPushButton*>(h->focusWidget());
+            ASSERT_NE(tlacitko, nullptr);
+            fokus = Cp(tlacitko->text());
+            QTest::keyClick(tlacitko, klavesa);
+        };
+    };
+    PriHodnoceni(enter(Qt::Key_Return));
+    Opis("xy");
+    EXPECT_EQ(fokus, "Další lekci");
+    EXPECT_EQ(okno->windowTitle(), QStringLiteral("Klavko - lekce2.les"));
+
+    PriHodnoceni(enter(Qt::Key_Enter));
+    okno->Start->click();
+    okno->Start->click(); // "Konec" at once: not finished, no next lesson
+    EXPECT_EQ(fokus, "Opakovat lekci znovu");
+    EXPECT_EQ(okno->windowTitle(), QStringLiteral("Klavko - lekce2.les"));
+    EXPECT_TRUE(okno->NapsanoEdit->toPlainText().isEmpty());
 }

@@ -13,10 +13,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -45,12 +49,15 @@ std::string Tabulka(const std::vector<std::pair<int, std::string>>& mista) {
     return s;
 }
 
-// What the table window showed.
+// What the table window showed: each line as "place. name" and the score in
+// a column of its own, joined here by four blanks as the file's format has them.
 struct VidenaTabulka {
     QString titulek;
     std::vector<QString> radky;
-    std::vector<QRect> mista;
+    std::vector<QRect> mista, body; // the names' and the scores' places
     bool hraje = true, start = false;
+    bool zaviraciPole = false;
+    QPoint stred, stredHry; // of the table's and the game's windows
 };
 
 const char* const kDalsi = "Další úroveň.";
@@ -150,10 +157,21 @@ public:
             auto* t = qobject_cast<THiScoreForm*>(d);
             ASSERT_NE(t, nullptr);
             videno->titulek = t->windowTitle();
-            for (QLabel* radek : t->Radky) {
-                videno->radky.push_back(radek->text());
-                videno->mista.push_back(radek->geometry());
+            for (size_t k = 0; k < t->Radky.size(); ++k) {
+                QLabel* jmeno = t->Radky[k];
+                QLabel* body = t->Body[k];
+                videno->radky.push_back(jmeno->text() + QStringLiteral("    ") + body->text());
+                videno->mista.push_back(jmeno->geometry());
+                videno->body.push_back(body->geometry());
+                EXPECT_TRUE(body->alignment() & Qt::AlignRight);
+                // The whole name and the whole score are seen, side by side.
+                EXPECT_GE(jmeno->width(), jmeno->sizeHint().width());
+                EXPECT_GE(body->width(), body->sizeHint().width());
+                EXPECT_LT(jmeno->geometry().right(), body->x());
             }
+            videno->zaviraciPole = t->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+            videno->stred = t->geometry().center();
+            videno->stredHry = hra->geometry().center();
             videno->hraje = hra->Hraje;
             videno->start = hra->Button1->isEnabled();
             const int zivoty = hra->Zivoty;
@@ -333,11 +351,16 @@ TEST_F(HraTest, GameOverEntersTheTableAndStartBeginsAfresh) {
         QStringLiteral("9. Anonym    0"),  QStringLiteral("10. Anonym    0"),
     };
     EXPECT_EQ(tabulka->radky, radky);
+    // Two columns: the names from the left margin, the scores ending at one right edge.
     for (int k = 0; k < 10; ++k) {
         EXPECT_EQ(tabulka->mista[k].topLeft(), QPoint(10, 10 + 20 * k));
-        EXPECT_EQ(tabulka->mista[k].width(), 200);
+        EXPECT_EQ(tabulka->body[k].top(), 10 + 20 * k);
+        EXPECT_EQ(tabulka->body[k].right(), tabulka->body[0].right());
         EXPECT_LE(tabulka->mista[k].height(), 20);
     }
+    EXPECT_LE(tabulka->body[0].right(), 237 - 10);
+    EXPECT_TRUE(tabulka->zaviraciPole);
+    EXPECT_LE((tabulka->stred - tabulka->stredHry).manhattanLength(), 2);
     EXPECT_FALSE(tabulka->hraje);
     EXPECT_TRUE(tabulka->start);
     EXPECT_EQ(Precti("../hiscore.hra"), Tabulka({{500, "Šárka"}, {3, "Jana"}, {2, "Petr"}}));
@@ -448,7 +471,8 @@ TEST_F(HraTest, ATableThatCannotBeWrittenIsReportedAndShownAndPlayComesBackToIdl
         zpravPredTabulkou = zpravy.size();
         auto* t = qobject_cast<THiScoreForm*>(d);
         ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->Radky[0]->text(), QStringLiteral("1. Jana    1"));
+        EXPECT_EQ(t->Radky[0]->text(), QStringLiteral("1. Jana"));
+        EXPECT_EQ(t->Body[0]->text(), QStringLiteral("1"));
         t->close();
     }});
     for (int i = 0; i < 10; ++i)
@@ -486,4 +510,48 @@ TEST_F(HraTest, TheMenuOpensAFreshModalGameAndClosingItRecordsNothing) {
     EXPECT_EQ(okno->Uzivatel->HraDlg, nullptr);
     EXPECT_FALSE(std::filesystem::exists("../hiscore.hra"));
     EXPECT_TRUE(zpravy.empty());
+}
+
+// The rules box shows its whole text, with no scroll bar to hide a line, and
+// its frame ends above the letter and the displays.
+TEST_F(HraTest, TheRulesAreShownWhole) {
+    OtevriHru();
+    QPlainTextEdit* pravidla = hra->Memo1;
+    EXPECT_EQ(pravidla->verticalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(pravidla->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(pravidla->horizontalScrollBar()->isVisible());
+    QTextCursor posledni(pravidla->document());
+    posledni.movePosition(QTextCursor::End);
+    EXPECT_LE(pravidla->cursorRect(posledni).bottom(), pravidla->viewport()->height());
+    EXPECT_TRUE(pravidla->toPlainText().endsWith(Text("Ve hře je celkem 11 úrovní.")));
+    EXPECT_LE(pravidla->geometry().bottom(), hra->GroupBox1->geometry().bottom());
+    for (QWidget* pod : {static_cast<QWidget*>(hra->Bevel1), static_cast<QWidget*>(hra->GroupBox2)})
+        EXPECT_LT(hra->GroupBox1->geometry().bottom(), pod->y());
+}
+
+// Enter or Space on the focused "Start" starts a game; Enter in the input box
+// never does, also once the game is over; Escape does not end a game.
+TEST_F(HraTest, EnterOnStartStartsAndNothingElse) {
+    OtevriHru();
+    EXPECT_EQ(hra->focusWidget(), hra->Button1);
+    QTest::keyClick(hra->Button1, Qt::Key_Return);
+    ASSERT_TRUE(hra->Hraje);
+    QTest::keyClick(hra->Edit1, Qt::Key_Escape);
+    QTest::keyClick(hra.get(), Qt::Key_Escape);
+    EXPECT_TRUE(hra->isVisible());
+    EXPECT_TRUE(hra->Hraje);
+    QTest::keyClick(hra->Edit1, Qt::Key_Return);
+    EXPECT_EQ(hra->Zivoty, 10); // Enter is no letter
+
+    PriTabulce();
+    for (int i = 0; i < 10; ++i)
+        Stiskni(JinyPad(Znak()));
+    ASSERT_FALSE(hra->Hraje);
+    ASSERT_TRUE(hra->Button1->isEnabled());
+    for (Qt::Key klavesa : {Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(hra->Edit1, klavesa);
+    EXPECT_FALSE(hra->Hraje);
+    QTest::keyClick(hra->Button1, Qt::Key_Enter);
+    EXPECT_TRUE(hra->Hraje);
+    EXPECT_EQ(hra->Zivoty, 10);
 }

@@ -266,6 +266,8 @@ TEST_F(HlavniOknoTest, WithoutALimitTheSecondsAreCountedUp) {
     EXPECT_EQ(okno->ZbyvajiciCas->text(), QString());
 }
 
+// An exercise ended before its end is evaluated with its true figures, but is
+// no pass: "Lekce nebyla dokončena." and no next lesson. Repeating it works.
 TEST_F(HlavniOknoTest, KonecEndsTheExerciseEarly) {
     Zapis("lekce1.les", SouborLekce("", "abcd", -10, 100));
     Otevri(Profil("lekce1.les"));
@@ -273,7 +275,16 @@ TEST_F(HlavniOknoTest, KonecEndsTheExerciseEarly) {
     Napis(okno->NapsanoEdit, "ax");
     PriHodnoceni([&](THodnoceniForm* d) {
         EXPECT_EQ(d->LabelChyby->text(), QStringLiteral("25.00%"));
-        EXPECT_TRUE(d->Button1->isEnabled());
+        EXPECT_EQ(d->LabelRychlost->text(), Text("120.00 znaků za minutu"));
+        EXPECT_TRUE(d->LabelDokonceni->isVisible());
+        EXPECT_EQ(d->LabelDokonceni->text(), Text("Lekce nebyla dokončena."));
+        EXPECT_FALSE(d->Button1->isEnabled());
+        EXPECT_TRUE(d->Button2->isEnabled());
+        EXPECT_EQ(d->focusWidget(), d->Button2);
+        // The line is a row of its own under the two, inside the box.
+        EXPECT_GT(d->LabelDokonceni->y(), d->LabelRychlost->y());
+        EXPECT_LE(d->LabelDokonceni->geometry().bottom(), d->GroupBox1->contentsRect().bottom());
+        EXPECT_LE(d->GroupBox1->geometry().bottom(), d->height());
     });
     okno->Start->click();
     EXPECT_FALSE(okno->Uzivatel->Lekce->Probiha);
@@ -619,6 +630,32 @@ TEST_F(HlavniOknoTest, AnUndefinedByteInALessonGarblesNothingElse) {
     Napis(okno->NapsanoEdit, Text("žluť"));
     EXPECT_EQ(okno->Shape1->geometry(), QRect(2, 2, 5, 5)); // a
     EXPECT_EQ(okno->Uzivatel->PocetChyb, 1);
+}
+
+// A lesson saved by a Linux editor, UTF-8 with LF: the Czech letters show and
+// are typed as in any lesson, each line break with Enter, to a pass.
+TEST_F(HlavniOknoTest, AUtf8LessonWithLfIsShownAndTypedLikeAnyOther) {
+    Zapis("lekce1.les", reinterpret_cast<const char*>(
+                            u8"[INSTRUKCE]Piš pečlivě.\n[ZADANI]Žluťoučký kůň\núpěl[CAS]-10\n"
+                            u8"[CHYBOVOST]5\n[KONEC]\n"));
+    Zapis("lekce2.les", SouborLekce("Dva", "dva", -10, 100));
+    Otevri(Profil("lekce1.les"));
+    okno->Instrukce1->trigger();
+    ASSERT_EQ(zpravy.size(), 1u);
+    EXPECT_EQ(zpravy[0].text, "Piš pečlivě.\n");
+    EXPECT_EQ(okno->ZadaniEdit->toPlainText(), Text("Žluťoučký kůň\núpěl"));
+    Start();
+    bool dalsi = false;
+    PriHodnoceni(
+        [&](THodnoceniForm* d) {
+            dalsi = d->Button1->isEnabled();
+            EXPECT_FALSE(d->LabelDokonceni->isVisible());
+        },
+        true);
+    Napis(okno->NapsanoEdit, Text("Žluťoučký kůň\núpěl"));
+    EXPECT_TRUE(dalsi);
+    EXPECT_EQ(okno->Uzivatel->PocetChyb, 0);
+    EXPECT_STREQ(okno->Uzivatel->Lekce->Soubor, "lekce2.les");
 }
 
 // The lines of a box as the learner sees them: where each one starts.

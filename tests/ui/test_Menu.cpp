@@ -7,6 +7,7 @@
 #include "fixtures/Lekce.h"
 #include "fixtures/OknaKurz.h"
 #include "fixtures/Psani.h"
+#include "game/Hra_unit7.h"
 #include "lesson/Hodnoceni_unit4.h"
 #include "platform/qt/Plocha.h"
 #include "platform/qt/Text.h"
@@ -21,10 +22,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -240,12 +244,12 @@ TEST_F(MenuTest, TheLessonDialogIsMadeOnFirstUseAndOpensInTheCurrentFolder) {
 }
 
 // A lesson from another course: that folder becomes current, so "Další lekci"
-// looks for the next lesson there.
+// looks for the next lesson there. The digits of the folders (a class folder
+// trida2, a home zak01) do not count: the lesson's number is the file's.
 TEST_F(MenuTest, ALessonFromAnotherFolderAndTheNextOneFromThere) {
-    // No digit and no minus sign in the path: the lesson's number is the file's.
-    std::string jiny = (std::filesystem::temp_directory_path() / "klavkojinykurz").string();
-    for (char c : std::to_string(::getpid()))
-        jiny += static_cast<char>('a' + (c - '0'));
+    const std::string jiny = (std::filesystem::temp_directory_path() /
+                              ("klavko-trida2-" + std::to_string(::getpid())) / "kurz01")
+                                 .string();
     std::filesystem::create_directories(jiny + "/les");
     Zapis(jiny + "/les/lekce5.les", SouborLekce("Pet", "pet", -10, 100));
     Zapis(jiny + "/les/lekce6.les", SouborLekce("Sest", "sest", -10, 100));
@@ -274,7 +278,7 @@ TEST_F(MenuTest, ALessonFromAnotherFolderAndTheNextOneFromThere) {
     EXPECT_STREQ(u.Lekce->Soubor, "lekce6.les");
     EXPECT_STREQ(u.Lekce->Zadani.get(), "sest");
     std::filesystem::current_path(koren);
-    std::filesystem::remove_all(jiny);
+    std::filesystem::remove_all(std::filesystem::path(jiny).parent_path());
 }
 
 TEST_F(MenuTest, ALessonThatCannotBeLoadedKeepsTheCounters) {
@@ -486,15 +490,36 @@ TEST_F(NapovedaTest, TheCoursesOwnCompiledHelpComesFirst) {
     EXPECT_EQ(plocha.otevreno, QList<QUrl>{Soubor("hlp.chm")});
 }
 
-TEST_F(NapovedaTest, OtherwiseTheHtmlPagesWithTheDesktop) {
-    Otevri();
-    Plocha plocha(false);
-    okno->Jakpst1->trigger();
-    EXPECT_EQ(plocha.otevreno, QList<QUrl>{Soubor("napoveda/index.html")});
-    EXPECT_EQ(NapovedaForm, nullptr);
+// The HTML pages never go to the desktop, which may have no browser: they open
+// in the program's own window, which follows their links. So does a compiled
+// help that the desktop cannot open.
+TEST_F(NapovedaTest, TheHtmlPagesOpenInTheProgramsOwnWindow) {
+    struct Pripad {
+        const char* popis;
+        bool chm, plochaOdmita;
+    } pripady[] = {
+        {"a desktop that would open them", false, false},
+        {"a desktop without any handler", false, true},
+        {"a compiled help the desktop cannot open", true, true},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        if (p.chm)
+            Zapis("../hlp.chm", "ITSF");
+        Otevri();
+        Plocha plocha(p.plochaOdmita);
+        okno->Jakpst1->trigger();
+        EXPECT_TRUE(plocha.otevreno.isEmpty());
+        ASSERT_NE(NapovedaForm, nullptr);
+        EXPECT_TRUE(NapovedaForm->isVisible());
+        EXPECT_EQ(NapovedaForm->Prohlizec->source(), Soubor("napoveda/index.html"));
+        delete NapovedaForm;
+        okno.reset();
+    }
+    EXPECT_TRUE(zpravy.empty());
 }
 
-TEST_F(NapovedaTest, WhenTheDesktopCannotTheProgramsOwnWindowFollowsTheLinks) {
+TEST_F(NapovedaTest, TheProgramsOwnWindowFollowsTheLinks) {
     Otevri();
     {
         Plocha plocha(true);
@@ -508,6 +533,58 @@ TEST_F(NapovedaTest, WhenTheDesktopCannotTheProgramsOwnWindowFollowsTheLinks) {
     QTest::keyClick(NapovedaForm->Prohlizec, Qt::Key_Return);
     EXPECT_EQ(NapovedaForm->Prohlizec->source(), Soubor("napoveda/prsty.html"));
     EXPECT_TRUE(zpravy.empty());
+}
+
+// The keys of the menu: F1 is the help, Ctrl+Q "Konec", and every menu has
+// Alt letters, none twice in one menu.
+TEST_F(NapovedaTest, KeysOfTheMenu) {
+    Otevri();
+    std::function<void(const QList<QAction*>&, const QString&)> zkontroluj =
+        [&](const QList<QAction*>& polozky, const QString& nabidka) {
+            QSet<QChar> pismena;
+            for (QAction* a : polozky) {
+                if (a->isSeparator())
+                    continue;
+                const QString text = a->text();
+                const qsizetype amp = text.indexOf(QLatin1Char('&'));
+                ASSERT_TRUE(amp >= 0 && amp + 1 < text.size())
+                    << nabidka.toStdString() << ": " << text.toStdString();
+                const QChar pismeno = text[amp + 1].toLower();
+                EXPECT_FALSE(pismena.contains(pismeno))
+                    << nabidka.toStdString() << ": " << text.toStdString();
+                pismena.insert(pismeno);
+                if (a->menu())
+                    zkontroluj(a->menu()->actions(), text);
+            }
+        };
+    zkontroluj(okno->MainMenu1->actions(), QStringLiteral("menu bar"));
+
+    QApplication::setActiveWindow(okno.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    Plocha plocha(false);
+    QTest::keyClick(okno.get(), Qt::Key_F1);
+    ASSERT_NE(NapovedaForm, nullptr);
+    EXPECT_TRUE(NapovedaForm->isVisible());
+    NapovedaForm->close();
+
+    // Alt with a letter: "Hra" is a command on the menu bar itself.
+    QApplication::setActiveWindow(okno.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    bool hra = false;
+    PriDialozich({[&hra](QWidget* w) {
+        hra = qobject_cast<THraForm*>(w) != nullptr;
+        w->close();
+    }});
+    QTest::keyClick(okno.get(), Qt::Key_H, Qt::AltModifier);
+    EXPECT_TRUE(hra);
+
+    okno->Uzivatel->Zvuky = 0;
+    QApplication::setActiveWindow(okno.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    QTimer::singleShot(0, okno.get(),
+                       [this] { QTest::keyClick(okno.get(), Qt::Key_Q, Qt::ControlModifier); });
+    EXPECT_TRUE(BeziDoKonce());
+    EXPECT_NE(Precti("../Jana.usr").find("0\r\n-15\r\nlekce1.les\r\n"), std::string::npos);
 }
 
 TEST_F(MenuTest, NoHelpAtAllIsSaidAloud) {

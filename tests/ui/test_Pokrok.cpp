@@ -61,6 +61,14 @@ protected:
             auto* h = OcekavanyDialog<THodnoceniForm>(d);
             ASSERT_NE(h, nullptr);
             EXPECT_EQ(Radku(Precti("../Jana.his")), zaznamu + 1);
+            // The third row shows the net keystrokes the record keeps.
+            const CHistorie historie = NactiHistorii("../Jana.his");
+            ASSERT_FALSE(historie.Zaznamy.empty());
+            EXPECT_EQ(h->LabelUhozy->text(),
+                      Text("Čisté úhozy za minutu: " +
+                           std::to_string(historie.Zaznamy.back().CisteUhozy)));
+            EXPECT_TRUE(h->LabelUhozy->isVisible());
+            EXPECT_GT(h->LabelUhozy->y(), h->LabelRychlost->y());
             h->Button2->click();
         }});
     }
@@ -86,7 +94,7 @@ TEST_F(PokrokTest, EveryEndOfAnExerciseAddsOneRecord) {
     struct {
         const char* popis;
         std::function<void()> cviceni;
-        VerdiktZaznamu verdikt;
+        VerdiktCviceni verdikt;
         std::int64_t napsano, chyby;
     } const pripady[] = {
         {"typed right to the end",
@@ -94,20 +102,20 @@ TEST_F(PokrokTest, EveryEndOfAnExerciseAddsOneRecord) {
              okno->Start->click();
              Napis(okno->NapsanoEdit, "xy");
          },
-         VerdiktZaznamu::Splneno, 2, 0},
+         VerdiktCviceni::Splneno, 2, 0},
         {"a wrong last letter at the error limit",
          [&] {
              okno->Start->click();
              Napis(okno->NapsanoEdit, QStringLiteral("x\u017D"));
          },
-         VerdiktZaznamu::LimitChybovosti, 2, 1},
+         VerdiktCviceni::LimitChybovosti, 2, 1},
         {"ended early with Konec",
          [&] {
              okno->Start->click();
              Napis(okno->NapsanoEdit, "x");
              okno->Start->click();
          },
-         VerdiktZaznamu::Nedokonceno, 1, 0},
+         VerdiktCviceni::Nedokonceno, 1, 0},
         {"the time ran out",
          [&] {
              Lekce().Cas = 1;
@@ -116,7 +124,7 @@ TEST_F(PokrokTest, EveryEndOfAnExerciseAddsOneRecord) {
              okno->Timer1Timer(); // 0 sekund
              okno->Timer1Timer(); // the time is up
          },
-         VerdiktZaznamu::CasovyLimit, 1, 0},
+         VerdiktCviceni::CasovyLimit, 1, 0},
     };
     std::size_t zaznamu = 0;
     for (const auto& p : pripady) {
@@ -157,11 +165,11 @@ TEST_F(PokrokTest, TheProgressWindowShowsTheHistoryAndOpensALesson) {
         const char* soubor;
         std::int64_t ciste;
         double chybovost;
-        VerdiktZaznamu verdikt;
+        VerdiktCviceni verdikt;
     } const cviceni[] = {
-        {"lekce0.les", 150, 1.5, VerdiktZaznamu::Splneno},
-        {"lekce1.les", 90, 12.5, VerdiktZaznamu::LimitChybovosti},
-        {"lekce1.les", 110, 0, VerdiktZaznamu::Nedokonceno},
+        {"lekce0.les", 150, 1.5, VerdiktCviceni::Splneno},
+        {"lekce1.les", 90, 12.5, VerdiktCviceni::LimitChybovosti},
+        {"lekce1.les", 110, 0, VerdiktCviceni::Nedokonceno},
     };
     std::int64_t cas = std::time(nullptr) - 3 * 3600;
     for (const auto& c : cviceni) {

@@ -197,12 +197,12 @@ TEST_F(ProfilTest, NovyUzivatelPriZmeneZacinaOdNulySNastavenimAktivniho) {
     PriDialozich({Vyber("Jana.usr")});
     Spust();
 
-    PriDialozich({NovyUzivatel(), Napis(Text("Petr Novák"))});
+    PriDialozich({NovyUzivatel(), Napis(Text("Petr_Novák"))});
     Uzivatel().NactiProfil();
 
     CUzivatel& u = Uzivatel();
-    EXPECT_STREQ(u.Jmeno, "Petr Novák.usr");
-    EXPECT_EQ(PrectiProfil("../Petr Novák.usr"), Profil(0, -17, "lekce0.les"));
+    EXPECT_STREQ(u.Jmeno, "Petr_Novák.usr");
+    EXPECT_EQ(PrectiProfil("../Petr_Novák.usr"), Profil(0, -17, "lekce0.les"));
     EXPECT_EQ(Precti("../Jana.usr"), kJana);
     EXPECT_EQ(u.ChybyZnaku['a'], 0);
     EXPECT_EQ(u.Zvuky, 0);
@@ -221,6 +221,7 @@ TEST_F(ProfilTest, JmenoNovehoUzivatele) {
         const char* chyba; // null: accepted
     };
     const char* const kRidici = "Jméno nesmí obsahovat řídicí znaky.";
+    const char* const kMezery = "Jméno nesmí obsahovat mezery.";
     const Pripad pripady[] = {
         {"", "Jméno nesmí být prázdný řetězec a nesmí obsahovat tečku"},
         {"Jana.x", "Jméno nesmí být prázdný řetězec a nesmí obsahovat tečku"},
@@ -236,9 +237,14 @@ TEST_F(ProfilTest, JmenoNovehoUzivatele) {
         {QChar(0) + QStringLiteral("Jana"), kRidici},
         {QStringLiteral("Ja\tna"), kRidici},
         {QStringLiteral("Jana") + QChar(127), kRidici},
+        // A blank anywhere, as the first-start notice asks.
+        {Text("Jiří Čermák"), kMezery},
+        {"   ", kMezery},
+        {Text("Žofie "), kMezery},
+        {QStringLiteral(" Jana"), kMezery},
+        {QStringLiteral("Jana") + QChar(0xA0), kMezery}, // a non-breaking space too
         {QString(250, QLatin1Char('y')), nullptr},
-        {"   ", nullptr},
-        {Text("Žofie "), nullptr},
+        {Text("Žofie"), nullptr},
         {QString(251, QLatin1Char('x')), nullptr},
     };
     for (const Pripad& p : pripady) {
@@ -276,10 +282,11 @@ TEST_F(ProfilTest, JmenoNovehoUzivatele) {
             EXPECT_EQ(jmenoPoOk, ocekavane + ".usr");
         }
     }
-    EXPECT_EQ(Precti("../   .usr"), Profil(1, -15, "lekce0.les"));
+    EXPECT_FALSE(Existuje("../   .usr"));
+    EXPECT_FALSE(Existuje("../Jiří Čermák.usr"));
     EXPECT_EQ(Precti("../Jana.usr"), Profil(1, -15, "lekce0.les"));
     EXPECT_FALSE(Existuje("../.usr"));
-    EXPECT_TRUE(Existuje("../Žofie .usr"));
+    EXPECT_TRUE(Existuje("../Žofie.usr"));
 }
 
 TEST_F(ProfilTest, ZavreniVyberuPriStartuKonciProgram) {
@@ -500,31 +507,60 @@ TEST_F(ProfilTest, ZmenaNaCastecnyProfilNeberePredchozihoUzivatele) {
 }
 
 // Neither dialog has a default button: Enter neither chooses nor confirms.
-TEST_F(ProfilTest, EnterNicNepotvrdi) {
+// Enter takes the focused button, or the dialog's own: "Vybrat" in the list of
+// profiles, "OK" in the name box. Escape in the name dialog is "Storno".
+TEST_F(ProfilTest, EnterPotvrdiAEscapeJeStorno) {
     Zapis("../Jana.usr", kJana);
-    bool vyberOtevreny = false, jmenoOtevrene = false;
-    PriDialozich({[&](QWidget* w) {
+    bool jmenoOtevrene = true;
+    PriDialozich({[](QWidget* w) {
+                      if (auto* d = OcekavanyDialog<TUzivatelForm>(w)) {
+                          d->NovyUzivatel->setFocus();
+                          QTest::keyClick(d->NovyUzivatel, Qt::Key_Return);
+                      }
+                  },
+                  [](QWidget* w) {
+                      if (auto* d = OcekavanyDialog<TJmenoForm>(w)) {
+                          d->Edit1->setText("Petr");
+                          QTest::keyClick(d->Edit1, Qt::Key_Escape);
+                      }
+                  },
+                  [](QWidget* w) {
                       if (auto* d = OcekavanyDialog<TUzivatelForm>(w)) {
                           KlikniNaPolozku(d, "Jana.usr");
                           QTest::keyClick(d->SeznamUzivatelu, Qt::Key_Return);
-                          vyberOtevreny = d->isVisible();
-                          d->NovyUzivatel->click();
                       }
+                  }});
+    Spust();
+    EXPECT_STREQ(Uzivatel().Jmeno, "Jana.usr");
+    EXPECT_FALSE(Existuje("../Petr.usr"));
+    EXPECT_FALSE(UkonceniPozadano());
+
+    PriDialozich({[](QWidget* w) {
+                      if (auto* d = OcekavanyDialog<TUzivatelForm>(w))
+                          QTest::keyClick(d->NovyUzivatel, Qt::Key_Enter); // the keypad's Enter
                   },
                   [&](QWidget* w) {
                       if (auto* d = OcekavanyDialog<TJmenoForm>(w)) {
                           d->Edit1->setText("Petr");
                           QTest::keyClick(d->Edit1, Qt::Key_Return);
                           jmenoOtevrene = d->isVisible();
-                          d->OkJmeno->click();
                       }
                   }});
-    Spust();
-
-    EXPECT_TRUE(vyberOtevreny);
-    EXPECT_TRUE(jmenoOtevrene);
+    Uzivatel().NactiProfil();
+    EXPECT_FALSE(jmenoOtevrene);
     EXPECT_STREQ(Uzivatel().Jmeno, "Petr.usr");
-    EXPECT_EQ(Precti("../Petr.usr"), Profil(1, -15, "lekce0.les"));
+    EXPECT_EQ(Precti("../Petr.usr"), Profil(0, -17, "lekce0.les"));
+
+    // A focused "Storno" takes Enter as itself.
+    PriDialozich({[](QWidget* w) {
+        if (auto* d = OcekavanyDialog<TJmenoForm>(w)) {
+            d->Edit1->setText("Karel");
+            d->StornoJmeno->setFocus();
+            QTest::keyClick(d->StornoJmeno, Qt::Key_Return);
+        }
+    }});
+    EXPECT_FALSE(Uzivatel().ZadejJmeno());
+    EXPECT_FALSE(Existuje("../Karel.usr"));
 }
 
 } // namespace
