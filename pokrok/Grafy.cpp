@@ -52,12 +52,6 @@ QLineSeries* Rada(QChart* graf, const char* nazev, const QColor& barva, Qt::PenS
     return rada;
 }
 
-// The local noon of a day (days since 1970), where the day's median stands.
-qreal Poledne(std::int32_t den) {
-    return static_cast<qreal>(
-        QDateTime(QDate(1970, 1, 1).addDays(den), QTime(12, 0)).toMSecsSinceEpoch());
-}
-
 } // namespace
 
 QChartView* GrafRychlosti(const CPokrok& pokrok, QWidget* rodic) {
@@ -78,8 +72,9 @@ QChartView* GrafRychlosti(const CPokrok& pokrok, QWidget* rodic) {
         nejvicChyb = std::max(nejvicChyb, z.Chybovost);
     }
     QList<QPointF> mediany;
+    // Each day's median stands amid that day's exercises.
     for (const CMedianDne& m : pokrok.Mediany)
-        mediany.append({Poledne(m.Den), m.Median});
+        mediany.append({static_cast<qreal>(m.Od + m.Do) * 500, m.Median});
     // A little room on both sides; two minutes at least, so one exercise has a place.
     const qreal okraj = std::max((po - od) * 0.03, 120.0 * 1000);
     od -= okraj;

@@ -12,12 +12,21 @@
 #include <unordered_map>
 
 std::vector<CMedianDne> MedianyDnu(const std::vector<CZaznamCviceni>& zaznamy) {
-    std::map<std::int32_t, std::vector<std::int64_t>> dny;
-    for (const CZaznamCviceni& z : zaznamy)
-        dny[z.Den()].push_back(z.CisteUhozy);
+    struct Den {
+        std::vector<std::int64_t> Hodnoty;
+        std::int64_t Od, Do;
+    };
+    std::map<std::int32_t, Den> dny;
+    for (const CZaznamCviceni& z : zaznamy) {
+        auto [den, novy] = dny.try_emplace(z.Den(), Den{{}, z.Cas, z.Cas});
+        den->second.Hodnoty.push_back(z.CisteUhozy);
+        den->second.Od = std::min(den->second.Od, z.Cas);
+        den->second.Do = std::max(den->second.Do, z.Cas);
+    }
     std::vector<CMedianDne> mediany;
     mediany.reserve(dny.size());
-    for (auto& [den, hodnoty] : dny) {
+    for (auto& [den, d] : dny) {
+        std::vector<std::int64_t>& hodnoty = d.Hodnoty;
         const std::size_t pul = hodnoty.size() / 2;
         std::nth_element(hodnoty.begin(), hodnoty.begin() + pul, hodnoty.end());
         double median = static_cast<double>(hodnoty[pul]);
@@ -25,7 +34,7 @@ std::vector<CMedianDne> MedianyDnu(const std::vector<CZaznamCviceni>& zaznamy) {
             median = (median + static_cast<double>(
                                    *std::max_element(hodnoty.begin(), hodnoty.begin() + pul))) /
                      2;
-        mediany.push_back({den, median});
+        mediany.push_back({den, median, d.Od, d.Do});
     }
     return mediany;
 }

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
-// The median of the net keystrokes per minute of each day with an exercise, by day.
+// The median of the net keystrokes per minute of each day with an exercise, by
+// day, with the time of the day's first and last exercise.
 struct CMedianDne {
     std::int32_t Den;
     double Median;
+    std::int64_t Od, Do;
 };
 std::vector<CMedianDne> MedianyDnu(const std::vector<CZaznamCviceni>& zaznamy);
 

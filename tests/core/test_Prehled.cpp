@@ -42,6 +42,8 @@ TEST(Prehled, TheDailyMedianTakesEachLocalDayApart) {
     ASSERT_EQ(mediany.size(), 2u);
     EXPECT_EQ(mediany[0].Den, kDnes - 1);
     EXPECT_EQ(mediany[0].Median, 100);
+    EXPECT_EQ(mediany[0].Od, zaznamy[0].Cas);
+    EXPECT_EQ(mediany[0].Do, zaznamy[2].Cas);
     EXPECT_EQ(mediany[1].Den, kDnes);
     EXPECT_EQ(mediany[1].Median, 125); // between 120 and 130
     EXPECT_TRUE(MedianyDnu({}).empty());
