@@ -102,29 +102,33 @@ QChartView* GrafRychlosti(const CPokrok& pokrok, QWidget* rodic) {
     graf->addAxis(osaUhozu, Qt::AlignLeft);
     graf->addAxis(osaChyb, Qt::AlignRight);
 
+    // Many exercises make a band of thin, see-through lines under the median
+    // and the norms, which are drawn last, on top.
+    const bool body = zaznamy.size() <= kNejviceBodu;
+    QLineSeries* radaChyb = Rada(graf, "Chybovost (%)", QColor(214, 96, 20, body ? 255 : 60),
+                                 Qt::SolidLine, body ? 1.2 : 1);
+    radaChyb->replace(chyby);
+    radaChyb->setPointsVisible(body);
+    radaChyb->attachAxis(osaCasu);
+    radaChyb->attachAxis(osaChyb);
+    QLineSeries* radaUhozu =
+        Rada(graf, "Čisté úhozy za minutu", QColor(31, 90, 170, body ? 255 : 90), Qt::SolidLine,
+             body ? 2 : 1);
+    radaUhozu->replace(uhozy);
+    radaUhozu->setPointsVisible(body);
+    radaUhozu->attachAxis(osaCasu);
+    radaUhozu->attachAxis(osaUhozu);
     struct Norma {
         double uhozu;
         const char* nazev;
     };
     for (const Norma& n : {Norma{kSkolniMinimum, "130: minimum školního modulu"},
                            Norma{kStatniZkouska, "200: základní úroveň státní zkoušky"}}) {
-        QLineSeries* rada = Rada(graf, n.nazev, QColor(120, 120, 120), Qt::DashLine, 1.2);
+        QLineSeries* rada = Rada(graf, n.nazev, QColor(70, 70, 70), Qt::DashLine, 1.5);
         rada->replace({{od, n.uhozu}, {po, n.uhozu}});
         rada->attachAxis(osaCasu);
         rada->attachAxis(osaUhozu);
     }
-    const bool body = zaznamy.size() <= kNejviceBodu;
-    QLineSeries* radaChyb = Rada(graf, "Chybovost (%)", QColor(214, 96, 20), Qt::SolidLine, 1.2);
-    radaChyb->replace(chyby);
-    radaChyb->setPointsVisible(body);
-    radaChyb->attachAxis(osaCasu);
-    radaChyb->attachAxis(osaChyb);
-    QLineSeries* radaUhozu =
-        Rada(graf, "Čisté úhozy za minutu", QColor(31, 90, 170), Qt::SolidLine, body ? 2 : 1);
-    radaUhozu->replace(uhozy);
-    radaUhozu->setPointsVisible(body);
-    radaUhozu->attachAxis(osaCasu);
-    radaUhozu->attachAxis(osaUhozu);
     QLineSeries* radaMedianu = Rada(graf, "Denní medián", QColor(20, 130, 60), Qt::SolidLine, 2.5);
     radaMedianu->replace(mediany);
     radaMedianu->setPointsVisible(mediany.size() <= kNejviceBodu);
