@@ -120,6 +120,18 @@ int main(int argc, char** argv) {
     std::printf("%-44s %9.1f  max %7.1f | target <= %.0f ms %s\n", "opening with 10,000 records",
                 median, nejdele, kCilOtevreni, splneno ? "met" : "MISSED");
 
+    // The reader alone, as a teacher's overview runs it over every pupil's file.
+    std::vector<double> cteni;
+    for (int i = 0; i < otevreni; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const CHistorie h = NactiHistorii("../Jana.his");
+        cteni.push_back(Ms(std::chrono::steady_clock::now() - t0));
+        if (h.Zaznamy.size() != 10000)
+            return 2;
+    }
+    std::printf("%-44s %9.1f  max %7.1f ms\n", "reading the 10,000 records alone", Median(cteni),
+                Percentil(cteni, 1.0));
+
     // The end of an exercise: the profile's save it has always had, and now the
     // record too, appended to the same long history (each with its fsync).
     CUzivatel uzivatel;
