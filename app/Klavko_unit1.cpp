@@ -12,6 +12,8 @@
 #include "platform/qt/Text.h"
 #include "platform/qt/Vzhled.h"
 #include "platform/qt/Zvuk.h"
+#include "pokrok/Cviceni.h"
+#include "pokrok/Pokrok_unit9.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -213,6 +215,8 @@ void TKlavkoForm::VytvorMenu() {
     connect(Instrukce1, &QAction::triggered, this, &TKlavkoForm::Instrukce1Click);
     Statistiky2 = Prikaz(Zobrazit1, "&Statistiky");
     connect(Statistiky2, &QAction::triggered, this, &TKlavkoForm::Statistiky2Click);
+    Pokrok1 = Prikaz(Zobrazit1, "&Pokrok");
+    connect(Pokrok1, &QAction::triggered, this, &TKlavkoForm::Pokrok1Click);
     Hra1 = MainMenu1->addAction(Text("&Hra"));
     connect(Hra1, &QAction::triggered, this, &TKlavkoForm::Hra1Click);
     Pomoc1 = MainMenu1->addMenu(Text("&Pomoc"));
@@ -391,7 +395,8 @@ void TKlavkoForm::UkazChybovost(const std::string& popis) {
 }
 
 void TKlavkoForm::UkonciCviceni() {
-    Uzivatel->UlozProfil();
+    const bool ulozeno = Uzivatel->UlozProfil();
+    ZapisDoHistorie(*Uzivatel, TextBoxu(NapsanoEdit), ulozeno);
     Uzivatel->ZobrazHodnoceni();
     Uzivatel->PocetChyb = 0;
     Uzivatel->AktualniChybovost = 0;
@@ -592,6 +597,10 @@ void TKlavkoForm::Lekci1Click() {
     QString cesta;
     if (!SpustDialogSouboru(DialogLekce(), cesta))
         return;
+    OtevriLekci(cesta);
+}
+
+void TKlavkoForm::OtevriLekci(const QString& cesta) {
     // The dialog leaves the chosen folder current: the next lesson is looked for
     // there. The folder is entered by its system name, whatever its characters.
     std::string soubor;
@@ -623,6 +632,15 @@ QFileDialog& TKlavkoForm::DialogLekce() {
 
 void TKlavkoForm::Statistiky2Click() {
     Uzivatel->ZobrazStatistiky();
+}
+
+void TKlavkoForm::Pokrok1Click() {
+    const std::string jmeno = Uzivatel->Jmeno; // the learner's name: up to the first "."
+    TPokrokForm okno(CestaHistorie(jmeno), jmeno.substr(0, jmeno.find('.')), ".", true);
+    Vycentruj(&okno);
+    okno.exec();
+    if (!okno.VybranaLekce.isEmpty())
+        OtevriLekci(okno.VybranaLekce);
 }
 
 void TKlavkoForm::Hra1Click() {

@@ -53,9 +53,14 @@ public:
     void Uivatelskprofil1Click();
     void Lekci1Click();
     void Statistiky2Click();
+    void Pokrok1Click();
     void Hra1Click();
     void Jakpst1Click();
     void OProgramu1Click();
+
+    // Opens the lesson file (a path as the lesson dialog returns it) as if it had
+    // been chosen there.
+    void OtevriLekci(const QString& cesta);
 
     // The texts of the two boxes as the program reads them: Windows-1250, CR LF.
     std::string TextBoxu(const QTextEdit* box) const;
@@ -77,6 +82,7 @@ public:
     QMenu* Zobrazit1 = nullptr;
     QAction* Instrukce1 = nullptr;
     QAction* Statistiky2 = nullptr;
+    QAction* Pokrok1 = nullptr;
     QLabel* Image1 = nullptr; // paints the three markers over the picture
     TShape* Shape1 = nullptr;
     QAction* Zvuky1 = nullptr;

@@ -26,18 +26,13 @@ VysledekHodnoceni Zhodnot(std::size_t delka, std::int32_t cas, std::int32_t cita
                           std::size_t zadani) {
     VysledekHodnoceni v{{}, {}, {}, VerdiktCviceni::Splneno};
 
-    // The seconds of the exercise: those used of the limit, or those counted up.
-    float t = cas != -10 ? static_cast<float>(static_cast<std::int64_t>(cas) - citac)
-                         : static_cast<float>(citac);
-    if (t == 0)
-        t = 1;
+    const float t = SekundyCviceni(cas, citac);
 
     if (static_cast<double>(cas) == static_cast<double>(t)) { // the whole limit was used
         v.Rychlost = "Nebyl splněn časový limit!";
         v.Verdikt = VerdiktCviceni::CasovyLimit;
     } else {
-        v.Rychlost = DveDesetinna(static_cast<double>(delka) / static_cast<double>(t) * 60.0) +
-                     " znaků za minutu";
+        v.Rychlost = DveDesetinna(ZnakuZaMinutu(delka, t)) + " znaků za minutu";
     }
 
     // Strictly below the limit; reaching it is a miss.
@@ -55,4 +50,14 @@ VysledekHodnoceni Zhodnot(std::size_t delka, std::int32_t cas, std::int32_t cita
         v.Verdikt = VerdiktCviceni::Nedokonceno;
     }
     return v;
+}
+
+float SekundyCviceni(std::int32_t cas, std::int32_t citac) {
+    const float t = cas != -10 ? static_cast<float>(static_cast<std::int64_t>(cas) - citac)
+                               : static_cast<float>(citac);
+    return t == 0 ? 1 : t;
+}
+
+double ZnakuZaMinutu(std::size_t delka, float sekundy) {
+    return static_cast<double>(delka) / static_cast<double>(sekundy) * 60.0;
 }

@@ -35,3 +35,9 @@ std::string PopisChybovosti(float aktualniChybovost, std::int32_t chybovost, boo
 VysledekHodnoceni Zhodnot(std::size_t delka, std::int32_t cas, std::int32_t citac,
                           std::int32_t chybovost, float aktualniChybovost, std::size_t napsano,
                           std::size_t zadani);
+
+// The seconds of an exercise as the evaluation takes them: those used of the
+// limit, or those counted up without one; 0 counts as 1.
+float SekundyCviceni(std::int32_t cas, std::int32_t citac);
+// The evaluation's speed: characters per minute.
+double ZnakuZaMinutu(std::size_t delka, float sekundy);

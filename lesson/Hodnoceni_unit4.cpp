@@ -4,6 +4,7 @@
 #include "app/Ovladace.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Vzhled.h"
+#include "pokrok/Cviceni.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -45,7 +46,8 @@ THodnoceniForm::THodnoceniForm(QWidget* vlastnik) : QDialog(vlastnik, OknoDialog
     Label2 = Popisek(GroupBox1, "Rychlost:", 16, 72);
     LabelChyby = Popisek(GroupBox1, "LabelChyby", 104, 56);
     LabelRychlost = Popisek(GroupBox1, "LabelRychlost", 104, 72);
-    LabelDokonceni = Popisek(GroupBox1, "Lekce nebyla dokončena.", 16, 88);
+    LabelUhozy = Popisek(GroupBox1, "LabelUhozy", 16, 88);
+    LabelDokonceni = Popisek(GroupBox1, "Lekce nebyla dokončena.", 16, 104);
     LabelDokonceni->hide();
     Button1 = Tlacitko(GroupBox1, "Další lekci", 16, 16);
     Button2 = Tlacitko(GroupBox1, "Opakovat lekci znovu", 144, 16);
@@ -68,6 +70,9 @@ void THodnoceniForm::FormShow() {
     LabelRychlost->adjustSize();
     LabelChyby->setText(Text(v.Chyby));
     LabelChyby->adjustSize();
+    LabelUhozy->setText(Text("Čisté úhozy za minutu: ") +
+                        QString::number(CisteUhozyCviceni(uzivatel, napsano)));
+    LabelUhozy->adjustSize();
     LabelDokonceni->setText(Text(v.Dokonceni));
     LabelDokonceni->adjustSize();
     LabelDokonceni->setHidden(v.Dokonceni.empty());
@@ -77,8 +82,10 @@ void THodnoceniForm::FormShow() {
 }
 
 void THodnoceniForm::PolozRadky() {
-    const std::pair<QLabel*, QLabel*> radky[] = {
-        {Label1, LabelChyby}, {Label2, LabelRychlost}, {LabelDokonceni, nullptr}};
+    const std::pair<QLabel*, QLabel*> radky[] = {{Label1, LabelChyby},
+                                                 {Label2, LabelRychlost},
+                                                 {LabelUhozy, nullptr},
+                                                 {LabelDokonceni, nullptr}};
     int y = kPrvniRadek;
     for (const auto& [popisek, hodnota] : radky) {
         if (popisek->isHidden())

@@ -21,6 +21,7 @@ public:
     QLabel* Label2;
     QLabel* LabelChyby;
     QLabel* LabelRychlost;
+    QLabel* LabelUhozy;     // "Čisté úhozy za minutu: N"
     QLabel* LabelDokonceni; // shown when the assignment was not typed to its end
     QPushButton* Button1;
     QPushButton* Button2;

@@ -178,9 +178,9 @@ std::string OtiskSouboru(std::string_view obsah) {
 
 bool SouborUzivatele(const fs::path& cesta) {
     const std::string jmeno = cesta.filename().string();
-    return jmeno.ends_with(".usr") || jmeno.ends_with(".usr.bak") || jmeno == "hiscore.hra" ||
-           jmeno == "hiscore.hra.bak" || jmeno == "hiscore.hra.lock" || jmeno == kSeznamDodanych ||
-           jmeno == kDrivejsiSeznamDodanych;
+    return jmeno.ends_with(".usr") || jmeno.ends_with(".usr.bak") || jmeno.ends_with(".his") ||
+           jmeno == "hiscore.hra" || jmeno == "hiscore.hra.bak" || jmeno == "hiscore.hra.lock" ||
+           jmeno == kSeznamDodanych || jmeno == kDrivejsiSeznamDodanych;
 }
 
 bool MaSlozkuLekci(const fs::path& slozka) {

@@ -41,7 +41,7 @@ std::string OtiskSouboru(std::string_view obsah);
 // Copies every shipped file into the course folder, creating the folder, unless
 // the copy there is someone's work: a file that matches no version ever shipped
 // of it, nor the one the record says was delivered. Never touches the learner's
-// own files (*.usr, *.usr.bak, hiscore.hra with its copy and lock), even when the
+// own files (*.usr, *.usr.bak, *.his, hiscore.hra with its copy and lock), even when the
 // shipped tree has them. What cannot be written is left for the next start.
 // On success the course folder is the current directory. False when the folder
 // cannot be used at all (it cannot be made or entered, or holds no lessons);

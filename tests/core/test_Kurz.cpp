@@ -98,6 +98,7 @@ public: // the table of obstacles below works on the fixture
 TEST_F(Kurz, PrvniStartZkopirujeKurzAVstoupiDoNej) {
     // A shipped tree that happens to hold a learner's files must not hand them out.
     Zapis(dodany / "Jana.usr", "cizi profil");
+    Zapis(dodany / "Jana.his", "cizi historie");
     Zapis(dodany / "hiscore.hra", "cizi tabulka");
     Zapis(dodany / kOtiskyKurzu, "");
 
@@ -120,6 +121,7 @@ TEST_F(Kurz, NovaVerzeNahradiJenNezmenenePonechaSouboryUcitele) {
     // The learner works: profiles, a backup, high scores; a teacher edits the layout.
     Zapis(kurz / "Jana.usr", "profil Jany");
     Zapis(kurz / "Jana.usr.bak", "zaloha Jany");
+    Zapis(kurz / "Jana.his", "historie Jany");
     Zapis(kurz / "hiscore.hra", "tabulka");
     Zapis(kurz / "layout.key", "rozlozeni ucitele");
     // The next version of the program ships new lessons and a new layout.
@@ -127,6 +129,7 @@ TEST_F(Kurz, NovaVerzeNahradiJenNezmenenePonechaSouboryUcitele) {
     Zapis(dodany / "les/lekce1.les", "lekce 1");
     Zapis(dodany / "layout.key", "rozlozeni 2");
     Zapis(dodany / "Jana.usr", "cizi profil");
+    Zapis(dodany / "Jana.his", "cizi historie");
 
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE(start);
@@ -138,6 +141,7 @@ TEST_F(Kurz, NovaVerzeNahradiJenNezmenenePonechaSouboryUcitele) {
         EXPECT_EQ(priprava.Ponechane, std::vector<std::string>{"layout.key"});
         EXPECT_EQ(Precti(kurz / "Jana.usr"), "profil Jany");
         EXPECT_EQ(Precti(kurz / "Jana.usr.bak"), "zaloha Jany");
+        EXPECT_EQ(Precti(kurz / "Jana.his"), "historie Jany");
         EXPECT_EQ(Precti(kurz / "hiscore.hra"), "tabulka");
     }
 }

@@ -7,7 +7,7 @@
 # 2. A course folder of one's own (--kurz): a new user with Czech letters in the
 #    name, lesson 0 typed with one wrong character and one made with the caron
 #    dead key, the evaluation, "Opakovat lekci znovu", "Konec" from the menu;
-#    then the profile file is checked byte by byte.
+#    then the profile file is checked byte by byte, and the history's record.
 program=$(realpath "$1")
 zdroje=$(realpath "$2")
 source "$(dirname "$0")/spolecne.sh" okno
@@ -161,6 +161,16 @@ cmp -s "$profil" "$ocekavany" || {
   diff <(od -c "$ocekavany") <(od -c "$profil") | head -n 20 >&2
   selhani "profil se liší od očekávaného"
 }
-zbyle=$(cd "$kurz" && find . -type f ! -name 'žáček.usr' | sort | tr '\n' ' ')
+# --- the history: its header and the one exercise -------------------------------
+historie="$kurz/žáček.his"
+[ -f "$historie" ] || selhani "historie žáček.his se nezapsala"
+[ "$(wc -l <"$historie")" -eq 2 ] || selhani "historie nemá záhlaví a jeden záznam"
+head -n1 "$historie" | grep -q $'^datum\tsoubor\t' || selhani "historie nemá záhlaví"
+# "sax ďas" for "sad ďas": 7 characters, one error (x for d), 9 keystrokes (ď is 3).
+zaznam=$(tail -n1 "$historie" | tr -d '\r' |
+  awk -F'\t' '{print $2, $3, $4, $5, $6, $7, $11, $15}')
+[ "$zaznam" = "lekce0.les 0 lekce 7 7 1 9 100>120:1" ] || selhani "záznam historie: $zaznam"
+
+zbyle=$(cd "$kurz" && find . -type f ! -name 'žáček.usr' ! -name 'žáček.his' | sort | tr '\n' ' ')
 [ "$zbyle" = "./layout.key ./les/lekce0.les " ] || selhani "ve složce kurzu přibylo: $zbyle"
 echo "okno: v pořádku"

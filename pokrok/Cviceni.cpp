@@ -1,0 +1,143 @@
+#include "pokrok/Cviceni.h"
+
+#include "lesson/Hodnoceni.h"
+#include "platform/Kodovani.h"
+#include "platform/Zprava.h"
+#include "pokrok/Uhozy.h"
+#include "profile/Uzivatel.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <utility>
+
+namespace {
+
+std::uint32_t KodUtf8(std::string_view utf8) {
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
+    if (utf8.size() == 1)
+        return b(0);
+    if (utf8.size() == 2)
+        return (b(0) & 0x1Fu) << 6 | (b(1) & 0x3Fu);
+    if (utf8.size() == 3)
+        return (b(0) & 0x0Fu) << 12 | (b(1) & 0x3Fu) << 6 | (b(2) & 0x3Fu);
+    return 0xFFFD;
+}
+
+} // namespace
+
+std::uint32_t KodZnaku(unsigned char znak) {
+    static const std::array<std::uint32_t, 256> kody = [] {
+        std::array<std::uint32_t, 256> k{};
+        for (int c = 0; c < 256; ++c)
+            k[c] = KodUtf8(Cp1250NaUtf8SNahradou(std::string(1, static_cast<char>(c))));
+        return k;
+    }();
+    return kody[znak];
+}
+
+void SpocitejZnaky(std::string_view zadani, std::string_view napsano, CZaznamCviceni& z) {
+    z.Zadani = static_cast<std::int64_t>(zadani.size());
+    z.Napsano = static_cast<std::int64_t>(napsano.size());
+    std::array<std::int32_t, 256> zadano{}, chybne{};
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::int32_t> zameny;
+    // What was typed beyond the assignment's end was checked against nothing.
+    const std::size_t n = std::min(zadani.size(), napsano.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto chtel = static_cast<unsigned char>(zadani[i]);
+        const auto psal = static_cast<unsigned char>(napsano[i]);
+        ++zadano[chtel];
+        if (chtel != psal) {
+            ++chybne[chtel];
+            ++zameny[{KodZnaku(chtel), KodZnaku(psal)}];
+        }
+    }
+    // By code point; the five undefined bytes share U+FFFD and one entry.
+    std::map<std::uint32_t, CZnakCviceni> znaky;
+    for (int c = 0; c < 256; ++c) {
+        if (zadano[c] == 0)
+            continue;
+        CZnakCviceni& znak = znaky[KodZnaku(static_cast<unsigned char>(c))];
+        znak.Kod = KodZnaku(static_cast<unsigned char>(c));
+        znak.Zadano += zadano[c];
+        znak.Chybne += chybne[c];
+    }
+    z.Znaky.clear();
+    for (const auto& [kod, znak] : znaky)
+        z.Znaky.push_back(znak);
+    z.Zameny.clear();
+    for (const auto& [dvojice, pocet] : zameny)
+        z.Zameny.push_back({dvojice.first, dvojice.second, pocet});
+}
+
+std::int32_t MistniPosun(std::time_t cas) {
+    std::tm mistni{};
+    localtime_r(&cas, &mistni);
+    return static_cast<std::int32_t>(mistni.tm_gmtoff / 60);
+}
+
+std::int32_t MistniDen(std::time_t cas) {
+    CZaznamCviceni z;
+    z.Cas = cas;
+    z.Posun = MistniPosun(cas);
+    return z.Den();
+}
+
+namespace {
+
+std::string BezCR(std::string_view text) {
+    std::string bez;
+    bez.reserve(text.size());
+    for (char c : text)
+        if (c != '\r')
+            bez += c;
+    return bez;
+}
+
+} // namespace
+
+std::int64_t CisteUhozyCviceni(const CUzivatel& uzivatel, std::string_view napsano) {
+    const CLekce& lekce = *uzivatel.Lekce;
+    return CisteUhozyZaMinutu(UhozyTextu(*uzivatel.Klavesnice, BezCR(napsano)), uzivatel.PocetChyb,
+                              SekundyCviceni(lekce.Cas, lekce.Citac));
+}
+
+CZaznamCviceni ZaznamCviceni(const CUzivatel& uzivatel, std::string_view napsano, DruhCviceni druh,
+                             std::time_t konec) {
+    const CLekce& lekce = *uzivatel.Lekce;
+    const std::string zadaniBezCR = BezCR(lekce.Zadani ? lekce.Zadani.get() : "");
+    const std::string napsanoBezCR = BezCR(napsano);
+    CZaznamCviceni z;
+    z.Cas = konec;
+    z.Posun = MistniPosun(konec);
+    z.Soubor = Cp1250NaUtf8SNahradou(lekce.Soubor);
+    z.Cislo = lekce.Cislo;
+    z.Druh = druh;
+    SpocitejZnaky(zadaniBezCR, napsanoBezCR, z);
+    z.Chyby = uzivatel.PocetChyb;
+    const float sekundy = SekundyCviceni(lekce.Cas, lekce.Citac);
+    z.Sekundy = static_cast<std::int64_t>(sekundy);
+    z.ZnakuZaMinutu = ZnakuZaMinutu(napsano.size(), sekundy);
+    z.Chybovost = uzivatel.AktualniChybovost;
+    z.Uhozy = UhozyTextu(*uzivatel.Klavesnice, napsanoBezCR);
+    z.CisteUhozy = CisteUhozyCviceni(uzivatel, napsano);
+    z.Verdikt = Zhodnot(napsano.size(), lekce.Cas, lekce.Citac, lekce.Chybovost,
+                        uzivatel.AktualniChybovost, napsanoBezCR.size(), zadaniBezCR.size())
+                    .Verdikt;
+    return z;
+}
+
+bool ZapisDoHistorie(const CUzivatel& uzivatel, std::string_view napsano, bool hlasit,
+                     DruhCviceni druh) {
+    const std::string cesta = CestaHistorie(uzivatel.Jmeno);
+    if (cesta.empty())
+        return false; // no learner chosen
+    if (PripojZaznam(cesta.c_str(), ZaznamCviceni(uzivatel, napsano, druh, std::time(nullptr))))
+        return true;
+    if (hlasit) {
+        const std::string zprava =
+            "Chyba při zápisu souboru " + cesta.substr(3) + "\nCvičení nebylo zapsáno do historie.";
+        Zprava(zprava.c_str(), "Chyba", Ikona::Chyba);
+    }
+    return false;
+}

@@ -1,0 +1,41 @@
+// What an exercise leaves in the history, worked out once it has ended from the
+// assignment and the typed text as the typing check compared them: both without
+// carriage returns, the typed text only ever grown, so position i of the typed
+// text was checked against position i of the assignment.
+#pragma once
+
+#include "pokrok/Historie.h"
+
+#include <cstdint>
+#include <ctime>
+#include <string_view>
+
+class CUzivatel;
+
+// The Unicode code point of a Windows-1250 character (U+FFFD for the five bytes
+// the code page leaves undefined).
+std::uint32_t KodZnaku(unsigned char znak);
+
+// The lengths, each asked character with how often it was asked and mistyped,
+// and the pairs of asked and typed characters where they differ.
+void SpocitejZnaky(std::string_view zadani, std::string_view napsano, CZaznamCviceni& zaznam);
+
+// The local day (days since 1970-01-01) of a moment, and its offset from UTC in minutes.
+std::int32_t MistniDen(std::time_t cas);
+std::int32_t MistniPosun(std::time_t cas);
+
+// The net keystrokes per minute of the exercise that has just ended, as the
+// evaluation shows them and the record keeps them.
+std::int64_t CisteUhozyCviceni(const CUzivatel& uzivatel, std::string_view napsano);
+
+// The record of the exercise that has just ended on the profile's lesson, from
+// the typed box's text as the program reads it (Windows-1250, CR LF), as the
+// evaluation judges it, ended at the moment konec.
+CZaznamCviceni ZaznamCviceni(const CUzivatel& uzivatel, std::string_view napsano, DruhCviceni druh,
+                             std::time_t konec);
+
+// Appends the exercise that has just ended to the history beside the profile.
+// A history that cannot be written is reported, unless hlasit is false (the
+// learner has just been told that the profile could not be saved).
+bool ZapisDoHistorie(const CUzivatel& uzivatel, std::string_view napsano, bool hlasit = true,
+                     DruhCviceni druh = DruhCviceni::Lekce);

@@ -1,0 +1,132 @@
+#include "pokrok/Prehled.h"
+
+#include "lesson/Lekce.h"
+#include "platform/Cteni.h"
+#include "platform/Kodovani.h"
+#include "platform/Seznam.h"
+#include "platform/Zprava.h"
+
+#include <algorithm>
+#include <map>
+#include <string_view>
+#include <unordered_map>
+
+std::vector<CMedianDne> MedianyDnu(const std::vector<CZaznamCviceni>& zaznamy) {
+    struct Den {
+        std::vector<std::int64_t> Hodnoty;
+        std::int64_t Od, Do;
+    };
+    std::map<std::int32_t, Den> dny;
+    for (const CZaznamCviceni& z : zaznamy) {
+        auto [den, novy] = dny.try_emplace(z.Den(), Den{{}, z.Cas, z.Cas});
+        den->second.Hodnoty.push_back(z.CisteUhozy);
+        den->second.Od = std::min(den->second.Od, z.Cas);
+        den->second.Do = std::max(den->second.Do, z.Cas);
+    }
+    std::vector<CMedianDne> mediany;
+    mediany.reserve(dny.size());
+    for (auto& [den, d] : dny) {
+        std::vector<std::int64_t>& hodnoty = d.Hodnoty;
+        const std::size_t pul = hodnoty.size() / 2;
+        std::nth_element(hodnoty.begin(), hodnoty.begin() + pul, hodnoty.end());
+        double median = static_cast<double>(hodnoty[pul]);
+        if (hodnoty.size() % 2 == 0)
+            median = (median + static_cast<double>(
+                                   *std::max_element(hodnoty.begin(), hodnoty.begin() + pul))) /
+                     2;
+        mediany.push_back({den, median, d.Od, d.Do});
+    }
+    return mediany;
+}
+
+std::vector<double> MinutyPoDnech(const std::vector<CZaznamCviceni>& zaznamy, std::int32_t dnes,
+                                  int dnu) {
+    std::vector<double> minuty(static_cast<std::size_t>(std::max(dnu, 0)), 0.0);
+    const std::int32_t prvni = dnes - dnu + 1;
+    for (const CZaznamCviceni& z : zaznamy) {
+        const std::int32_t den = z.Den();
+        if (den >= prvni && den <= dnes)
+            minuty[static_cast<std::size_t>(den - prvni)] += static_cast<double>(z.Sekundy) / 60;
+    }
+    return minuty;
+}
+
+namespace {
+
+// The lesson's instructions, read as the program reads a lesson, but quietly:
+// a list of the course must not stop at a message per damaged file.
+std::string PrvniRadekInstrukci(const std::string& cesta) {
+    const ObsluhaZprav predchozi = NastavObsluhuZprav([](const char*, const char*, Ikona) {});
+    std::string nazev;
+    {
+        CLekce lekce;
+        if (lekce.NactiLekci(cesta.c_str()) && cesta == lekce.Soubor && lekce.Instrukce) {
+            std::string_view text = lekce.Instrukce.get();
+            text = text.substr(0, text.find_first_of("\r\n"));
+            const auto od = text.find_first_not_of(" \t");
+            if (od != std::string_view::npos)
+                nazev = text.substr(od, text.find_last_not_of(" \t") - od + 1);
+        }
+    }
+    NastavObsluhuZprav(predchozi);
+    return nazev;
+}
+
+std::string_view JmenoSouboru(std::string_view cesta) {
+    return cesta.substr(cesta.find_last_of("/\\") + 1);
+}
+
+} // namespace
+
+std::vector<CLekceKurzu> SeznamLekci(const char* slozka) {
+    constexpr std::string_view predpona = "lekce", pripona = ".les";
+    std::vector<CLekceKurzu> lekce;
+    for (std::string& soubor : SouboryVeSlozce(slozka, predpona, pripona)) {
+        const std::string_view cislo = std::string_view(soubor).substr(
+            predpona.size(), soubor.size() - predpona.size() - pripona.size());
+        std::size_t pozice = 0;
+        CLekceKurzu l;
+        if (cislo.empty() || (cislo[0] != '-' && (cislo[0] < '0' || cislo[0] > '9')) ||
+            !CtiCislo(cislo, pozice, l.Cislo))
+            continue;
+        l.Nazev = PrvniRadekInstrukci(std::string(slozka) + "/" + soubor);
+        l.Soubor = std::move(soubor);
+        lekce.push_back(std::move(l));
+    }
+    std::sort(lekce.begin(), lekce.end(), [](const CLekceKurzu& a, const CLekceKurzu& b) {
+        return a.Cislo != b.Cislo ? a.Cislo < b.Cislo : a.Soubor < b.Soubor;
+    });
+    return lekce;
+}
+
+void PriradZaznamy(std::vector<CLekceKurzu>& lekce, const std::vector<CZaznamCviceni>& zaznamy) {
+    std::unordered_map<std::string, CLekceKurzu*> podleJmena;
+    for (CLekceKurzu& l : lekce)
+        podleJmena.emplace(Cp1250NaUtf8SNahradou(l.Soubor), &l);
+    for (const CZaznamCviceni& z : zaznamy) {
+        if (z.Druh == DruhCviceni::Procviceni || !z.Druh)
+            continue;
+        const auto nalezena = podleJmena.find(std::string(JmenoSouboru(z.Soubor)));
+        if (nalezena == podleJmena.end())
+            continue;
+        CLekceKurzu& l = *nalezena->second;
+        l.NejlepsiCiste = l.Pokusy ? std::max(l.NejlepsiCiste, z.CisteUhozy) : z.CisteUhozy;
+        l.NejmensiChybovost = l.Pokusy ? std::min(l.NejmensiChybovost, z.Chybovost) : z.Chybovost;
+        l.PosledniCiste = z.CisteUhozy;
+        l.PosledniChybovost = z.Chybovost;
+        l.Splnena = l.Splnena || z.Verdikt == VerdiktCviceni::Splneno;
+        ++l.Pokusy;
+    }
+}
+
+CPokrok NactiPokrok(const char* cestaHistorie, const char* slozkaLekci, std::int32_t dnes) {
+    CPokrok pokrok;
+    pokrok.Historie = NactiHistorii(cestaHistorie);
+    const std::vector<CZaznamCviceni>& zaznamy = pokrok.Historie.Zaznamy;
+    pokrok.Mediany = MedianyDnu(zaznamy);
+    pokrok.Dnes = dnes;
+    pokrok.Minuty = MinutyPoDnech(zaznamy, dnes);
+    pokrok.Lekce = SeznamLekci(slozkaLekci);
+    PriradZaznamy(pokrok.Lekce, zaznamy);
+    return pokrok;
+}

@@ -1,0 +1,53 @@
+// What an exercise leaves in the history: each asked character with how often
+// it was asked and mistyped, and what was typed in its place.
+#include "pokrok/Cviceni.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string Text(const std::vector<CZnakCviceni>& znaky) {
+    std::string t;
+    for (const CZnakCviceni& z : znaky)
+        t += (t.empty() ? "" : " ") + std::to_string(z.Kod) + ":" + std::to_string(z.Zadano) + ":" +
+             std::to_string(z.Chybne);
+    return t;
+}
+
+std::string Text(const std::vector<CZamenaZnaku>& zameny) {
+    std::string t;
+    for (const CZamenaZnaku& z : zameny)
+        t += (t.empty() ? "" : " ") + std::to_string(z.Zadano) + ">" + std::to_string(z.Napsano) +
+             ":" + std::to_string(z.Pocet);
+    return t;
+}
+
+} // namespace
+
+TEST(Cviceni, EachPositionTypedCountsForTheCharacterAskedThere) {
+    struct {
+        std::string zadani, napsano; // Windows-1250, without CR
+        const char* znaky;
+        const char* zameny;
+    } const pripady[] = {
+        {"abc abc", "abd ab", "32:1:0 97:2:0 98:2:0 99:1:1", "99>100:1"},
+        {"abc abc", "", "", ""}, // nothing typed, nothing asked
+        // Czech letters by their code points: ř 345, ž 382, ě 283, e 101.
+        {"řeka\něco", "žeka\neco", "10:1:0 97:1:0 99:1:0 101:1:0 107:1:0 111:1:0 283:1:1 345:1:1",
+         "283>101:1 345>382:1"},
+        // The same mistake twice counts twice; typing beyond the end counts nothing.
+        {"aaa", "ssaxyz", "97:3:2", "97>115:2"},
+        // Bytes Windows-1250 leaves undefined are one character, U+FFFD.
+        {"\x81\x83", "\x81x", "65533:2:1", "65533>120:1"},
+    };
+    for (const auto& p : pripady) {
+        CZaznamCviceni z;
+        SpocitejZnaky(p.zadani, p.napsano, z);
+        EXPECT_EQ(z.Zadani, static_cast<std::int64_t>(p.zadani.size())) << p.zadani;
+        EXPECT_EQ(z.Napsano, static_cast<std::int64_t>(p.napsano.size())) << p.zadani;
+        EXPECT_EQ(Text(z.Znaky), p.znaky) << p.zadani;
+        EXPECT_EQ(Text(z.Zameny), p.zameny) << p.zadani;
+    }
+}

@@ -1,0 +1,356 @@
+// The history file: its line format, the reader's tolerance of what a crash, a
+// spreadsheet or a later version leaves in it, and appending that never loses
+// or rewrites what is there.
+#include "fixtures/DocasnyKurz.h"
+#include "fixtures/PlnyDisk.h"
+#include "pokrok/Historie.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+const char* const kHlavicka = "datum\tsoubor\tcislo\tdruh\tzadani\tnapsano\tchyby\tsekundy\t"
+                              "znaku_min\tchybovost\tuhozy\tciste_uhozy_min\tverdikt\tznaky\t"
+                              "zameny\r\n";
+
+// 2026-12-12 22:30:05 in Prague's winter time.
+CZaznamCviceni Zaznam(std::int32_t cislo = 3) {
+    CZaznamCviceni z;
+    z.Cas = 1797111005; // 2026-12-12T21:30:05Z
+    z.Posun = 60;
+    z.Soubor = "lekce" + std::to_string(cislo) + ".les";
+    z.Cislo = cislo;
+    z.Druh = DruhCviceni::Lekce;
+    z.Zadani = 120;
+    z.Napsano = 118;
+    z.Chyby = 2;
+    z.Sekundy = 45;
+    z.ZnakuZaMinutu = 160.0;
+    z.Chybovost = 1.67;
+    z.Uhozy = 131;
+    z.CisteUhozy = 148;
+    z.Verdikt = VerdiktCviceni::Splneno;
+    z.Znaky = {{32, 20, 0}, {97, 12, 1}, {345, 3, 1}};
+    z.Zameny = {{97, 115, 1}, {345, 382, 1}};
+    return z;
+}
+
+const char* const kRadek = "2026-12-12T22:30:05+01:00\tlekce3.les\t3\tlekce\t120\t118\t2\t45\t"
+                           "160.00\t1.67\t131\t148\tsplneno\t32:20:0 97:12:1 345:3:1\t"
+                           "97>115:1 345>382:1\r\n";
+
+CHistorie Rozeber(const std::string& obsah) {
+    CHistorie h;
+    RozeberHistorii(obsah, h);
+    return h;
+}
+
+class HistorieTest : public DocasnyKurz {};
+
+} // namespace
+
+TEST(Historie, HeaderAndRecordAreOneTabSeparatedLineEach) {
+    EXPECT_EQ(HlavickaHistorie(), kHlavicka);
+    EXPECT_EQ(RadekZaznamu(Zaznam()), kRadek);
+
+    // What the record does not know stays empty; a tab or a line break in the
+    // lesson's path would split the record.
+    // The figures have two decimals, as the evaluation shows them.
+    CZaznamCviceni z = Zaznam();
+    z.Chybovost = 1.6666666f;
+    EXPECT_EQ(RadekZaznamu(z), kRadek);
+    z.Druh.reset();
+    z.Verdikt.reset();
+    z.Znaky.clear();
+    z.Zameny.clear();
+    z.Soubor = "/home/jana/můj\tkurz/les\r\n/lekce3.les";
+    EXPECT_EQ(RadekZaznamu(z), "2026-12-12T22:30:05+01:00\t/home/jana/můj kurz/les  /lekce3.les\t"
+                               "3\t\t120\t118\t2\t45\t160.00\t1.67\t131\t148\t\t\t\r\n");
+}
+
+TEST(Historie, DatesCarryTheirOffsetAndTheLocalDay) {
+    struct {
+        std::int64_t cas;
+        std::int32_t posun;
+        const char* text;
+        std::int32_t den;
+    } const pripady[] = {
+        {1797111005, 60, "2026-12-12T22:30:05+01:00", 20799},
+        {1797111005, 180, "2026-12-13T00:30:05+03:00", 20800}, // the next local day
+        {1797111005, -330, "2026-12-12T16:00:05-05:30", 20799},
+        {1771891199, 0, "2026-02-23T23:59:59+00:00", 20507},
+        {951782400, 60, "2000-02-29T01:00:00+01:00", 11016}, // a leap day
+        {-1, 0, "1969-12-31T23:59:59+00:00", -1},
+    };
+    for (const auto& p : pripady) {
+        EXPECT_EQ(DatumZaznamu(p.cas, p.posun), p.text);
+        CZaznamCviceni z = Zaznam();
+        z.Cas = p.cas;
+        z.Posun = p.posun;
+        EXPECT_EQ(z.Den(), p.den) << p.text;
+        const CHistorie h = Rozeber(RadekZaznamu(z));
+        ASSERT_EQ(h.Zaznamy.size(), 1u) << p.text;
+        EXPECT_EQ(h.Zaznamy[0], z) << p.text;
+    }
+    // UTC written as Z reads too.
+    const CHistorie h = Rozeber("datum\tsoubor\r\n2026-12-12T21:30:05Z\tlekce3.les\r\n");
+    ASSERT_EQ(h.Zaznamy.size(), 1u);
+    EXPECT_EQ(h.Zaznamy[0].Cas, 1797111005);
+    EXPECT_EQ(h.Zaznamy[0].Posun, 0);
+}
+
+TEST(Historie, RecordsReadBackAsWritten) {
+    CZaznamCviceni procviceni = Zaznam(7);
+    procviceni.Druh = DruhCviceni::Procviceni;
+    procviceni.Verdikt = VerdiktCviceni::Nedokonceno;
+    procviceni.Chybovost = 0;
+    procviceni.Zameny.clear();
+    const CHistorie h =
+        Rozeber(std::string(kHlavicka) + RadekZaznamu(Zaznam()) + RadekZaznamu(procviceni));
+    ASSERT_EQ(h.Zaznamy.size(), 2u);
+    EXPECT_EQ(h.Zaznamy[0], Zaznam());
+    EXPECT_EQ(h.Zaznamy[1], procviceni);
+    EXPECT_EQ(h.Vynechano, 0u);
+}
+
+// The header names the fields: a later version may add fields or a spreadsheet
+// reorder them, and a header further down (two files joined) takes over.
+TEST(Historie, FieldsAreFoundByTheHeadersNames) {
+    const std::string obsah = "\xEF\xBB\xBF" // saved by a spreadsheet, with a byte-order mark
+                              "chyby\tnova_vec\tdatum\tcislo\tverdikt\tznamka\n"
+                              "4\tcokoli\t2026-12-12T22:30:05+01:00\t9\tchyby\t1\n"
+                              "\n"
+                              "datum\tdruh\tciste_uhozy_min\r\n"
+                              "2026-12-13T08:00:00+01:00\topis\t231\textra\r\n"
+                              "2026-12-13T09:00:00+01:00\tnovy_druh\t\r\n";
+    const CHistorie h = Rozeber(obsah);
+    ASSERT_EQ(h.Zaznamy.size(), 3u);
+    EXPECT_EQ(h.Vynechano, 0u);
+    EXPECT_EQ(h.Zaznamy[0].Chyby, 4);
+    EXPECT_EQ(h.Zaznamy[0].Cislo, 9);
+    EXPECT_EQ(h.Zaznamy[0].Verdikt, VerdiktCviceni::LimitChybovosti);
+    EXPECT_EQ(h.Zaznamy[0].Druh, std::nullopt); // no such field in that header
+    EXPECT_EQ(h.Zaznamy[1].Druh, DruhCviceni::Opis);
+    EXPECT_EQ(h.Zaznamy[1].CisteUhozy, 231);
+    EXPECT_EQ(h.Zaznamy[1].Chyby, 0);           // missing: empty
+    EXPECT_EQ(h.Zaznamy[2].Druh, std::nullopt); // a kind this version does not know
+}
+
+TEST_F(HistorieTest, LinesThatCannotBeReadAreSkippedWithOneWarning) {
+    const char* const spatne[] = {
+        "12.12.2026 22:30\tlekce3.les",               // not ISO 8601
+        "2026-02-30T10:00:00+01:00\tlekce3.les",      // no such day
+        "2026-12-12T24:00:00+01:00\tlekce3.les",      // no such hour
+        "2026-12-12T22:30:05+01:00\tx\t3\tlekce\t-5", // a count below zero
+        "2026-12-12T22:30:05+01:00\tx\tIII",          // not a number
+        "2026-12-12T22:30:05+01:00\tx\t3\tlekce\t1\t1\t0\t9\tnan",
+        "2026-12-12T22:30:05+01:00\tx\t3\tlekce\t1\t1\t0\t9\t1,5",
+        "2026-12-12T22:30:05+01:00\tx\t3\tlekce\t1\t1\t0\t9\t1\t0\t1\t1\tsplneno\t97:1:2", // wrong
+                                                                                           // >
+                                                                                           // asked
+        "2026-12-12T22:30:05+01:00\tx\t3\tlekce\t1\t1\t0\t9\t1\t0\t1\t1\tsplneno\t97:1",
+        "2026-12-12T22:30:05+01:00\tx\t3\tlekce\t1\t1\t0\t9\t1\t0\t1\t1\tsplneno\t\t97>98:0",
+        "2026-12-12T22:30:05+01:00\tx\t3\tlekce\t1\t1\t0\t9\t1\t0\t1\t1\tsplneno\t\t97>:1",
+        "\tlekce3.les\t3",                           // no date
+        "2026-12-12T22:30:05+01:00\tlekce3\x18.les", // a control character
+    };
+    std::string obsah = kHlavicka;
+    obsah += kRadek;
+    for (const char* radek : spatne) {
+        EXPECT_TRUE(Rozeber(std::string(kHlavicka) + radek + "\r\n").Zaznamy.empty()) << radek;
+        obsah += radek;
+        obsah += "\r\n";
+    }
+    obsah += kRadek;
+    {
+        const CHistorie h = Rozeber(obsah);
+        EXPECT_EQ(h.Zaznamy.size(), 2u);
+        EXPECT_EQ(h.Vynechano, std::size(spatne));
+    }
+
+    Zapis("../Jana.his", obsah);
+    const CHistorie h = NactiHistorii("../Jana.his");
+    EXPECT_EQ(h.Zaznamy.size(), 2u);
+    EXPECT_EQ(h.Varovani, "Některé řádky souboru Jana.his nelze přečíst, a proto byly vynechány (" +
+                              std::to_string(std::size(spatne)) + ").");
+    EXPECT_TRUE(zpravy.empty()); // the reader reports nothing itself; its caller does, once
+}
+
+// A crash in the middle of an append leaves the last line without its end.
+TEST_F(HistorieTest, ALastLineCutShortIsIgnoredQuietly) {
+    const std::string cely = std::string(kHlavicka) + kRadek;
+    for (std::size_t delka : {std::size_t{1}, std::size_t{40}, std::strlen(kRadek) - 1}) {
+        Zapis("../Jana.his", cely + std::string(kRadek).substr(0, delka));
+        const CHistorie h = NactiHistorii("../Jana.his");
+        EXPECT_EQ(h.Zaznamy.size(), 1u) << delka;
+        EXPECT_EQ(h.Varovani, "") << delka;
+    }
+    // A header cut short reads as no history at all.
+    Zapis("../Jana.his", std::string(kHlavicka).substr(0, 20));
+    EXPECT_TRUE(NactiHistorii("../Jana.his").Zaznamy.empty());
+}
+
+TEST_F(HistorieTest, MissingUnreadableAndHugeFiles) {
+    CHistorie h = NactiHistorii("../Nikdo.his");
+    EXPECT_TRUE(h.Zaznamy.empty());
+    EXPECT_EQ(h.Varovani, "");
+
+    ASSERT_EQ(mkfifo("../Roura.his", 0600), 0); // never waits for a writer
+    h = NactiHistorii("../Roura.his");
+    EXPECT_EQ(h.Varovani, "Historii cvičení ze souboru Roura.his nelze přečíst.");
+
+    // Reading stops at the limit; what lies before it is read.
+    std::string obsah = kHlavicka;
+    while (obsah.size() < 4096)
+        obsah += kRadek;
+    Zapis("../Jana.his", obsah);
+    h = NactiHistorii("../Jana.his", 1000);
+    EXPECT_TRUE(h.Useknuta);
+    EXPECT_EQ(h.Zaznamy.size(), (1000 - std::strlen(kHlavicka)) / std::strlen(kRadek));
+    EXPECT_EQ(h.Varovani,
+              "Soubor Jana.his je větší než 1000 bajtů: historie cvičení je přečtena jen po "
+              "tuto mez.");
+    EXPECT_EQ(NactiHistorii("../Jana.his", obsah.size()).Varovani, "");
+    EXPECT_EQ(NactiHistorii("../Jana.his", std::size_t{64} << 20).Varovani, "");
+}
+
+TEST(Historie, ItsPathIsTheProfilesWithAnotherExtension) {
+    struct {
+        const char* profil;
+        const char* historie;
+    } const pripady[] = {
+        {"Jana.usr", "../Jana.his"},
+        {"Petr Novák.usr", "../Petr Novák.his"},
+        {"a.b.usr", "../a.b.his"},
+        {"Jana", ""},        // no profile's name
+        {".usr", ""},        // nothing before the extension
+        {"../Jana.usr", ""}, // never a folder
+        {"", ""},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(CestaHistorie(p.profil), p.historie) << p.profil;
+}
+
+TEST_F(HistorieTest, AppendingAddsTheHeaderOnceAndRewritesNothing) {
+    ASSERT_TRUE(PripojZaznam("../Jana.his", Zaznam(1)));
+    EXPECT_EQ(Precti("../Jana.his"), kHlavicka + RadekZaznamu(Zaznam(1)));
+    ASSERT_TRUE(PripojZaznam("../Jana.his", Zaznam(2)));
+    EXPECT_EQ(Precti("../Jana.his"), kHlavicka + RadekZaznamu(Zaznam(1)) + RadekZaznamu(Zaznam(2)));
+
+    // A file emptied by hand gets its header again.
+    Zapis("../Jana.his", "");
+    ASSERT_TRUE(PripojZaznam("../Jana.his", Zaznam(3)));
+    EXPECT_EQ(Precti("../Jana.his"), kHlavicka + RadekZaznamu(Zaznam(3)));
+
+    // A spreadsheet saved it with two columns swapped: the records below that
+    // header keep it, the new ones come under ours, given once.
+    const std::string prohozene = "soubor\tdatum\r\nlekce9.les\t2026-12-01T10:00:00+01:00\r\n";
+    Zapis("../Jana.his", prohozene);
+    ASSERT_TRUE(PripojZaznam("../Jana.his", Zaznam(4)));
+    ASSERT_TRUE(PripojZaznam("../Jana.his", Zaznam(5)));
+    EXPECT_EQ(Precti("../Jana.his"),
+              prohozene + kHlavicka + RadekZaznamu(Zaznam(4)) + RadekZaznamu(Zaznam(5)));
+    const CHistorie h = NactiHistorii("../Jana.his");
+    ASSERT_EQ(h.Zaznamy.size(), 3u);
+    EXPECT_EQ(h.Zaznamy[0].Soubor, "lekce9.les");
+    EXPECT_EQ(h.Zaznamy[2], Zaznam(5));
+}
+
+// The fragment a crash left stays as it is, ended by a CAN on a line of its
+// own that readers skip: it may well look like a record with a number cut
+// short. The records before and after it read whole.
+TEST_F(HistorieTest, AnAppendAfterACrashStartsOnANewLine) {
+    const std::string zlomek = RadekZaznamu(Zaznam(2)).substr(0, 30);
+    const std::string pred = kHlavicka + RadekZaznamu(Zaznam(1)) + zlomek;
+    Zapis("../Jana.his", pred);
+    ASSERT_TRUE(PripojZaznam("../Jana.his", Zaznam(3)));
+    EXPECT_EQ(Precti("../Jana.his"), pred + "\x18\r\n" + RadekZaznamu(Zaznam(3)));
+    const CHistorie h = NactiHistorii("../Jana.his");
+    ASSERT_EQ(h.Zaznamy.size(), 2u);
+    EXPECT_EQ(h.Zaznamy[0].Cislo, 1);
+    EXPECT_EQ(h.Zaznamy[1].Cislo, 3);
+    EXPECT_EQ(h.Vynechano, 1u);
+
+    // The very first write cut short, even inside the header: the header comes
+    // again, on a line of its own.
+    const std::string zlomekHlavicky = std::string(kHlavicka).substr(0, 12);
+    Zapis("../Petr.his", zlomekHlavicky);
+    ASSERT_TRUE(PripojZaznam("../Petr.his", Zaznam(4)));
+    EXPECT_EQ(Precti("../Petr.his"),
+              zlomekHlavicky + "\x18\r\n" + kHlavicka + RadekZaznamu(Zaznam(4)));
+    const CHistorie p = NactiHistorii("../Petr.his");
+    ASSERT_EQ(p.Zaznamy.size(), 1u);
+    EXPECT_EQ(p.Zaznamy[0], Zaznam(4));
+    EXPECT_EQ(p.Vynechano, 1u);
+}
+
+TEST_F(HistorieTest, AFullDiskLosesOnlyTheRecordBeingWritten) {
+    ASSERT_TRUE(PripojZaznam("../Jana.his", Zaznam(1)));
+    const std::string pred = Precti("../Jana.his");
+    {
+        PlnyDisk disk(pred.size() + 50); // room for part of the next record only
+        EXPECT_FALSE(PripojZaznam("../Jana.his", Zaznam(2)));
+    }
+    EXPECT_EQ(Precti("../Jana.his").substr(0, pred.size()), pred);
+    ASSERT_TRUE(PripojZaznam("../Jana.his", Zaznam(3)));
+    const CHistorie h = NactiHistorii("../Jana.his");
+    ASSERT_EQ(h.Zaznamy.size(), 2u);
+    EXPECT_EQ(h.Zaznamy[0].Cislo, 1);
+    EXPECT_EQ(h.Zaznamy[1].Cislo, 3);
+
+    // A folder that cannot hold the file: nothing written, and no crash.
+    EXPECT_FALSE(PripojZaznam("../chybi/Jana.his", Zaznam(4)));
+    std::filesystem::create_directory(koren / "Slozka.his");
+    EXPECT_FALSE(PripojZaznam("../Slozka.his", Zaznam(4)));
+}
+
+// Another copy of the program appends records in a loop and is killed with
+// SIGKILL again and again, at random moments. Every record it had finished is
+// there, whole and in order; a kill costs at most the record it was writing.
+TEST_F(HistorieTest, KilledWhileAppendingLosesAtMostTheRecordItWasWriting) {
+    const int kol = 25;
+    std::size_t potvrzeno = 0; // records whose append had returned before a kill
+    for (int kolo = 0; kolo < kol; ++kolo) {
+        const std::size_t od = NactiHistorii("../Jana.his").Zaznamy.size();
+        int roura[2];
+        ASSERT_EQ(pipe(roura), 0);
+        const pid_t dite = fork();
+        ASSERT_GE(dite, 0);
+        if (dite == 0) {
+            close(roura[0]);
+            for (auto i = static_cast<std::int32_t>(od);; ++i) {
+                if (!PripojZaznam("../Jana.his", Zaznam(i)))
+                    _exit(1);
+                const char hotovo = 1;
+                if (write(roura[1], &hotovo, 1) != 1)
+                    _exit(2);
+            }
+        }
+        close(roura[1]);
+        char hotovo;
+        ASSERT_EQ(read(roura[0], &hotovo, 1), 1); // it has begun
+        usleep(static_cast<useconds_t>(kolo * 397 % 5000));
+        kill(dite, SIGKILL);
+        waitpid(dite, nullptr, 0);
+        std::size_t dokonceno = od + 1;
+        char blok[4096];
+        for (ssize_t n; (n = read(roura[0], blok, sizeof blok)) > 0;)
+            dokonceno += static_cast<std::size_t>(n);
+        close(roura[0]);
+        potvrzeno = dokonceno;
+
+        const CHistorie h = NactiHistorii("../Jana.his");
+        ASSERT_GE(h.Zaznamy.size(), potvrzeno) << "round " << kolo;
+        ASSERT_LE(h.Zaznamy.size(), potvrzeno + 1) << "round " << kolo;
+        for (std::size_t i = 0; i < h.Zaznamy.size(); ++i)
+            ASSERT_EQ(h.Zaznamy[i], Zaznam(static_cast<std::int32_t>(i))) << "round " << kolo;
+        EXPECT_LE(h.Vynechano, static_cast<std::size_t>(kolo + 1));
+    }
+    EXPECT_GT(potvrzeno, static_cast<std::size_t>(kol));
+}
