@@ -267,7 +267,9 @@ void TKlavkoForm::ZobrazLekci() {
     ZvyrazniKlavesy(); // the first key is marked before anything is typed
 
     char popis[200];
-    if (lekce.Chybovost >= 100)
+    if (lekce.Opis)
+        std::snprintf(popis, sizeof popis, "Chyby: 0");
+    else if (lekce.Chybovost >= 100)
         std::snprintf(popis, sizeof popis, "0%% chyb");
     else
         std::snprintf(popis, sizeof popis, "0%% chyb z max. %d%% procent chyb", lekce.Chybovost);
@@ -372,7 +374,9 @@ void TKlavkoForm::ReagujNaZnak(int kod) {
     if (kod == ZnakSpatne || kod == ZnakLimitChyb) {
         // At the error limit the label shows the exceeded percentage with its maximum.
         const bool sLimitem = kod == ZnakLimitChyb || lekce.Chybovost < 100;
-        UkazChybovost(PopisChybovosti(Uzivatel->AktualniChybovost, lekce.Chybovost, sLimitem));
+        UkazChybovost(lekce.Opis ? "Chyby: " + std::to_string(Uzivatel->PocetChyb)
+                                 : PopisChybovosti(Uzivatel->AktualniChybovost, lekce.Chybovost,
+                                                   sLimitem));
     }
     if (kod == ZnakSpatne || kod == ZnakSpravne) {
         if (Uzivatel->Zvuky)
@@ -408,6 +412,8 @@ void TKlavkoForm::StartClick() {
     if (!lekce.Probiha) {
         lekce.Probiha = true;
         lekce.Citac = lekce.Cas == -10 ? 0 : lekce.Cas;
+        if (lekce.Opis)
+            Timer1->start(); // a timed test's seconds count from its start
         NapsanoEdit->setEnabled(true);
         NapsanoEdit->setFocus();
         Start->setText(QStringLiteral("Konec"));
@@ -430,6 +436,8 @@ void TKlavkoForm::Timer1Timer() {
         --lekce.Citac;
         ZbyvajiciCas->setText(QString::number(lekce.Citac) + QStringLiteral(" sekund"));
         ZbyvajiciCas->adjustSize();
+        if (lekce.Citac == 0 && lekce.Opis) // a timed test ends on its last second
+            Timer1Timer();
     } else {
         lekce.Probiha = false;
         UkonciCviceni();

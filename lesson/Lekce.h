@@ -2,6 +2,7 @@
 // name it was loaded by, and the run state of the exercise on it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -40,4 +41,14 @@ public:
     std::int32_t Citac = 0;
     std::int32_t Chybovost = 100;
     bool Probiha = false;
+    // A timed copy test's minutes, from the section [OPIS] behind [KONEC]; 0 for
+    // an ordinary lesson. A test runs that long (Cas), stops at no error limit
+    // (Chybovost 100) and has its assignment repeated so that it never runs out.
+    std::int32_t Opis = 0;
 };
+
+// The longest timed copy test, in minutes.
+inline constexpr std::int32_t NejdelsiOpis = 60;
+// Characters per minute that a test's repeated assignment provides for: beyond
+// any typist.
+inline constexpr std::size_t ZnakuOpisuZaMinutu = 1200;
