@@ -14,6 +14,7 @@
 #include "platform/qt/Zvuk.h"
 #include "pokrok/Cviceni.h"
 #include "pokrok/Pokrok_unit9.h"
+#include "trida/Trida_unit11.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -36,6 +37,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
 
 TKlavkoForm* KlavkoForm = nullptr;
 
@@ -217,6 +219,8 @@ void TKlavkoForm::VytvorMenu() {
     connect(Statistiky2, &QAction::triggered, this, &TKlavkoForm::Statistiky2Click);
     Pokrok1 = Prikaz(Zobrazit1, "&Pokrok");
     connect(Pokrok1, &QAction::triggered, this, &TKlavkoForm::Pokrok1Click);
+    Trida1 = Prikaz(Zobrazit1, "Přehled &třídy");
+    connect(Trida1, &QAction::triggered, this, &TKlavkoForm::Trida1Click);
     Hra1 = MainMenu1->addAction(Text("&Hra"));
     connect(Hra1, &QAction::triggered, this, &TKlavkoForm::Hra1Click);
     Pomoc1 = MainMenu1->addMenu(Text("&Pomoc"));
@@ -649,6 +653,13 @@ void TKlavkoForm::Pokrok1Click() {
     okno.exec();
     if (!okno.VybranaLekce.isEmpty())
         OtevriLekci(okno.VybranaLekce);
+}
+
+// The course folder's profiles, as the teacher sees them; nothing is written.
+void TKlavkoForm::Trida1Click() {
+    TTridaForm okno(SeznamProfilu(), std::time(nullptr));
+    Vycentruj(&okno);
+    okno.exec();
 }
 
 void TKlavkoForm::Hra1Click() {
