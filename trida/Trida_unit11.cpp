@@ -11,6 +11,7 @@
 #include "trida/ZpravaZaka.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -234,8 +235,10 @@ bool CRazeniTridy::lessThan(const QModelIndex& vlevo, const QModelIndex& vpravo)
     if (model->JeMedian(vpravo.row()))
         return vzestupne;
     const QVariant a = vlevo.data(Qt::UserRole), b = vpravo.data(Qt::UserRole);
-    if (a.userType() == QMetaType::QString)
-        return QString::localeAwareCompare(a.toString(), b.toString()) < 0;
+    if (a.userType() == QMetaType::QString) { // names in Czech order: C, Č, D, ... H, CH, I
+        static const QCollator cesky{QLocale(QLocale::Czech)};
+        return cesky.compare(a.toString(), b.toString()) < 0;
+    }
     return QVariant::compare(a, b) == QPartialOrdering::Less;
 }
 

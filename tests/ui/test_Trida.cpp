@@ -1,0 +1,190 @@
+// The class overview window, and the timed test run in the main window and
+// graded in the evaluation.
+#include "app/Klavko_unit1.h"
+#include "fixtures/OknaKurz.h"
+#include "fixtures/Psani.h"
+#include "fixtures/Trida.h"
+#include "lesson/Hodnoceni_unit4.h"
+#include "platform/Kodovani.h"
+#include "platform/Soubory.h"
+#include "platform/qt/Plocha.h"
+#include "platform/qt/Text.h"
+#include "pokrok/Pokrok_unit9.h"
+#include "trida/Csv.h"
+#include "trida/Trida_unit11.h"
+
+#include <QCollator>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+const std::int64_t kTed = 1797087600; // 2026-12-12T15:00:00Z
+
+class TridaOknoTest : public OknaKurz {
+protected:
+    // Five pupils with histories, one who never practised, and two files that
+    // are no readable profiles.
+    void SetUp() override {
+        OknaKurz::SetUp();
+        using V = VerdiktCviceni;
+        const struct {
+            const char* jmeno;
+            int lekce;
+            std::vector<CZaznamCviceni> historie;
+        } zaci[] = {
+            {"Adéla", 3, {CviceniZaka(kTed, 2, "lekce2.les", V::Splneno, 120)}},
+            {"Bořek", 9, {CviceniZaka(kTed, 30, "lekce8.les", V::Splneno, 200),
+                          CviceniZaka(kTed, 20, "lekce9.les", V::LimitChybovosti, 180)}},
+            {"Čeněk", 1, {}},
+            {"Dana", 20, {CviceniZaka(kTed, 5, "lekce19.les", V::Splneno, 150),
+                          CviceniZaka(kTed, 1, "lekce41.les", V::Splneno, 245,
+                                      DruhCviceni::Opis)}},
+            {"Eva", 5, {CviceniZaka(kTed, 3, "lekce4.les", V::Splneno, 90),
+                        CviceniZaka(kTed, 0.1, "lekce5.les", V::CasovyLimit, 95)}},
+        };
+        for (const auto& z : zaci) {
+            Zapis("../" + Cp1250NaUtf8SNahradou(z.jmeno) + ".usr", // the system's names are UTF-8
+                  ProfilZaka("lekce" + std::to_string(z.lekce) + ".les"));
+            for (CZaznamCviceni zaznam : z.historie) {
+                if (zaznam.Druh == DruhCviceni::Opis)
+                    zaznam.Znamka = 1;
+                ASSERT_TRUE(PripojZaznam((std::string("../") + z.jmeno + ".his").c_str(), zaznam));
+            }
+        }
+        Zapis("../" + Cp1250NaUtf8SNahradou("Poškozený.usr"), "0\r\n0\r\n12x\r\n");
+        Zapis("../" + Cp1250NaUtf8SNahradou("Cizí.usr"), "\x89PNG");
+        Zapis("lekce0.les", "[INSTRUKCE]Nula[ZADANI]abc[CAS]-10[CHYBOVOST]100[KONEC]");
+    }
+
+    std::unique_ptr<TTridaForm> Okno() {
+        auto okno = std::make_unique<TTridaForm>(SeznamProfilu(), kTed);
+        okno->show();
+        return okno;
+    }
+
+    static QString Bunka(const TTridaForm& o, int radek, int sloupec) {
+        return o.Razeni->index(radek, sloupec).data().toString();
+    }
+};
+
+} // namespace
+
+// Every column sorts both ways by what it shows, and the medians stay last.
+TEST_F(TridaOknoTest, EveryColumnSortsAndTheMedianRowStaysLast) {
+    const auto okno = Okno();
+    const int radku = okno->Razeni->rowCount();
+    ASSERT_EQ(radku, 8);
+    const QCollator cesky{QLocale(QLocale::Czech)};
+    EXPECT_EQ(okno->Souhrn->text(), Text("Žáků: 7, s upozorněním: 2"));
+    for (int sloupec = 0; sloupec < PocetSloupcuTridy; ++sloupec) {
+        for (Qt::SortOrder poradi : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            SCOPED_TRACE(sloupec * 10 + poradi);
+            okno->Tabulka->horizontalHeader()->setSortIndicator(sloupec, poradi);
+            EXPECT_EQ(Bunka(*okno, radku - 1, SJmeno), Text("Medián třídy"));
+            for (int r = 0; r + 2 < radku; ++r) {
+                const QVariant a = okno->Razeni->index(r, sloupec).data(Qt::UserRole);
+                const QVariant b = okno->Razeni->index(r + 1, sloupec).data(Qt::UserRole);
+                const bool spravne =
+                    a.userType() == QMetaType::QString
+                        ? cesky.compare(a.toString(), b.toString()) * (poradi ? -1 : 1) <= 0
+                        : QVariant::compare(poradi ? b : a, poradi ? a : b) !=
+                              QPartialOrdering::Greater;
+                EXPECT_TRUE(spravne) << "rows " << r << " and " << r + 1;
+            }
+        }
+    }
+    // By name: Czech order, the warning rows among them.
+    okno->Tabulka->sortByColumn(SJmeno, Qt::AscendingOrder);
+    QStringList jmena;
+    for (int r = 0; r < radku; ++r)
+        jmena << Bunka(*okno, r, SJmeno);
+    EXPECT_EQ(jmena, Text("Adéla Bořek Cizí Čeněk Dana Eva Poškozený").split(QLatin1Char(' ')) +
+                         QStringList{Text("Medián třídy")});
+}
+
+TEST_F(TridaOknoTest, ARowShowsThePupilsFiguresAndAWarningRowSaysWhy) {
+    const auto okno = Okno();
+    okno->Tabulka->sortByColumn(SJmeno, Qt::AscendingOrder);
+    auto radek = [&](const char* jmeno) {
+        for (int r = 0; r < okno->Razeni->rowCount(); ++r)
+            if (Bunka(*okno, r, SJmeno) == Text(jmeno))
+                return r;
+        ADD_FAILURE() << jmeno;
+        return 0;
+    };
+    const int dana = radek("Dana");
+    EXPECT_EQ(Bunka(*okno, dana, SLekce), QStringLiteral("20"));
+    EXPECT_EQ(Bunka(*okno, dana, SSplnene), QStringLiteral("2"));
+    EXPECT_EQ(Bunka(*okno, dana, SMinuty), QStringLiteral("4"));
+    const QString trend = QString::fromUtf8(u8"↗ 150 → 245 · 1,25 % → 1,25 %");
+    EXPECT_EQ(Bunka(*okno, dana, STrend), trend);
+    EXPECT_EQ(Bunka(*okno, dana, SOpis), QStringLiteral("245 (1)"));
+    EXPECT_EQ(Bunka(*okno, dana, SStagnuje), QString());
+    EXPECT_EQ(Bunka(*okno, radek("Bořek"), SStagnuje), Text("stagnuje"));
+    EXPECT_EQ(Bunka(*okno, radek("Čeněk"), SStagnuje), Text("bez cvičení"));
+    const int poskozeny = radek("Poškozený");
+    EXPECT_EQ(Bunka(*okno, poskozeny, SUpozorneni), Text("Profil je poškozen, přečten jen zčásti."));
+    EXPECT_FALSE(okno->Razeni->index(poskozeny, SJmeno).data(Qt::DecorationRole).isNull());
+    EXPECT_TRUE(okno->Razeni->index(dana, SJmeno).data(Qt::DecorationRole).isNull());
+    EXPECT_EQ(Bunka(*okno, radek("Cizí"), SUpozorneni), Text("Soubor není profilem Klavka."));
+    EXPECT_TRUE(zpravy.empty()); // no message box for a file
+}
+
+// A double click shows the pupil's progress, where nothing can be opened.
+TEST_F(TridaOknoTest, ADoubleClickShowsThePupilsProgressReadOnly) {
+    const auto okno = Okno();
+    okno->Tabulka->sortByColumn(SJmeno, Qt::AscendingOrder);
+    PriDialozich({[](QWidget* d) {
+        auto* p = OcekavanyDialog<TPokrokForm>(d);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->windowTitle(), Text("Pokrok – Bořek"));
+        ASSERT_NE(p->GrafRychlosti, nullptr);
+        p->SeznamLekciDoubleClick(0);
+        EXPECT_TRUE(p->VybranaLekce.isEmpty());
+        p->Zavrit->click();
+    }});
+    okno->TabulkaDoubleClick(okno->Razeni->index(1, SLekce));
+    okno->TabulkaDoubleClick(okno->Razeni->index(okno->Razeni->rowCount() - 1, 0)); // the medians
+}
+
+// Opening, exporting and printing write only the files the teacher chose,
+// outside the class folder: every file in it keeps its bytes and its time.
+TEST_F(TridaOknoTest, NothingInTheFolderChangesAndTheExportsAreWhereChosen) {
+    const std::filesystem::path jinam = koren.string() + "-vystup";
+    std::filesystem::create_directory(jinam);
+    const SnimekSlozky pred = Snimek(koren);
+    {
+        const auto okno = Okno();
+        okno->Tabulka->sortByColumn(SJmeno, Qt::AscendingOrder);
+        QStringList soubory = {QString::fromStdString((jinam / "trida.csv").string()),
+                               QString::fromStdString((jinam / "Borek.pdf").string())};
+        const auto predchozi = NastavObsluhuDialoguSouboru([&](QFileDialog& d, QString& soubor) {
+            EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptSave);
+            soubor = soubory.takeFirst();
+            return true;
+        });
+        okno->ExportCsvClick();
+        okno->Tabulka->selectRow(1);
+        okno->TiskPdfClick();
+        NastavObsluhuDialoguSouboru(predchozi);
+        EXPECT_TRUE(soubory.isEmpty());
+        PriDialozich({[](QWidget* d) { d->close(); }});
+        okno->TabulkaDoubleClick(okno->Razeni->index(0, 0)); // and the progress window
+    }
+    EXPECT_EQ(Snimek(koren), pred);
+
+    const std::string csv = Precti((jinam / "trida.csv").string());
+    const auto radky = RozeberCsv(csv);
+    ASSERT_EQ(radky.size(), 9u); // the header, seven pupils, the medians
+    EXPECT_EQ(radky[1][0], "Ad\xC3\xA9la");
+    EXPECT_EQ(radky[8][0], "Medi\xC3\xA1n t\xC5\x99\xC3\xAD" "dy");
+    const std::string pdf = Precti((jinam / "Borek.pdf").string());
+    EXPECT_TRUE(pdf.starts_with("%PDF-")) << pdf.substr(0, 20);
+    EXPECT_GT(pdf.size(), 5000u); // the chart is in it
+    std::filesystem::remove_all(jinam);
+}
