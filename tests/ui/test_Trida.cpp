@@ -1,6 +1,7 @@
 // The class overview window, and the timed test run in the main window and
 // graded in the evaluation.
 #include "app/Klavko_unit1.h"
+#include "app/Ovladace.h"
 #include "fixtures/OknaKurz.h"
 #include "fixtures/Psani.h"
 #include "fixtures/Trida.h"
@@ -187,4 +188,80 @@ TEST_F(TridaOknoTest, NothingInTheFolderChangesAndTheExportsAreWhereChosen) {
     EXPECT_TRUE(pdf.starts_with("%PDF-")) << pdf.substr(0, 20);
     EXPECT_GT(pdf.size(), 5000u); // the chart is in it
     std::filesystem::remove_all(jinam);
+}
+
+namespace {
+
+// The course's own 3-minute test, taken by Jana in the main window.
+class OpisOknoTest : public OknaKurz {
+protected:
+    void SetUp() override {
+        OknaKurz::SetUp();
+        const std::filesystem::path data = KLAVKO_DATA;
+        for (const char* lekce : {"lekce41.les", "lekce42.les"})
+            std::filesystem::copy_file(data / "les" / lekce, koren / "les" / lekce);
+        std::filesystem::copy_file(data / "layout.key", koren / "layout.key");
+        Zapis("../Jana.usr", ProfilZaka("lekce41.les"));
+        VyberPrvniProfil();
+        std::filesystem::current_path(koren);
+        okno = std::make_unique<TKlavkoForm>();
+        okno->show();
+        zpravy.clear();
+    }
+    void TearDown() override {
+        okno.reset();
+        OknaKurz::TearDown();
+    }
+    std::unique_ptr<TKlavkoForm> okno;
+};
+
+} // namespace
+
+// It runs exactly its three minutes, with only the count of errors shown, and is
+// graded 1: about 270 net keystrokes per minute and 1 error in 760 characters.
+TEST_F(OpisOknoTest, TheShippedThreeMinuteTestRunsItsTimeAndIsGraded) {
+    CLekce& lekce = *okno->Uzivatel->Lekce;
+    ASSERT_EQ(lekce.Opis, 3);
+    okno->Start->click();
+    std::string text;
+    for (const char* z = lekce.Zadani.get(); text.size() < 760; ++z)
+        if (*z != '\r')
+            text += *z;
+    text[100] = text[100] == 'x' ? 'y' : 'x';
+    Napis(okno->NapsanoEdit, Text(text));
+    EXPECT_EQ(okno->ChybovostLabel->text(), Text("Chyby: 1"));
+
+    PriDialozich({[](QWidget* d) {
+        auto* h = OcekavanyDialog<THodnoceniForm>(d);
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->LabelChyby->text(), QStringLiteral("0.13%"));
+        EXPECT_EQ(h->LabelPresnost->text(), Text("Přesnost: 99.87%"));
+        EXPECT_EQ(h->LabelZnamka->text(), Text("Známka: 1 (výborně)"));
+        EXPECT_TRUE(h->LabelZnamka->isVisible());
+        EXPECT_GT(h->LabelZnamka->y(), h->LabelUhozy->y());
+        EXPECT_TRUE(h->Button1->isEnabled());
+        h->Button1->click(); // on to the 10-minute test
+    }});
+    for (int s = 0; s < 179; ++s)
+        okno->Timer1Timer();
+    EXPECT_TRUE(lekce.Probiha);
+    EXPECT_EQ(okno->ZbyvajiciCas->text(), QStringLiteral("1 sekund"));
+    okno->Timer1Timer(); // the 180th second ends it
+    EXPECT_FALSE(lekce.Probiha);
+
+    const CHistorie h = NactiHistorii("../Jana.his");
+    ASSERT_EQ(h.Zaznamy.size(), 1u);
+    const CZaznamCviceni& z = h.Zaznamy[0];
+    EXPECT_EQ(z.Druh, DruhCviceni::Opis);
+    EXPECT_EQ(z.Znamka, 1);
+    EXPECT_EQ(z.Verdikt, VerdiktCviceni::Splneno);
+    EXPECT_EQ(z.Sekundy, 180);
+    EXPECT_EQ(z.Napsano, 760);
+    EXPECT_EQ(z.Chyby, 1);
+    EXPECT_NEAR(z.Chybovost, 100.0 / 760, 0.01);
+    EXPECT_EQ(z.CisteUhozy, (z.Uhozy - 10) / 3 + ((z.Uhozy - 10) % 3 >= 2));
+    EXPECT_GE(z.CisteUhozy, 240);
+    EXPECT_EQ(lekce.Opis, 10);
+    EXPECT_EQ(okno->ZbyvajiciCas->text(), QStringLiteral("600 sekund"));
+    EXPECT_EQ(okno->ChybovostLabel->text(), Text("Chyby: 0"));
 }
