@@ -270,6 +270,7 @@ TTridaForm::TTridaForm(const std::vector<std::string>& profily, std::time_t ted,
     Tabulka->setSelectionMode(QAbstractItemView::SingleSelection);
     Tabulka->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabulka->verticalHeader()->hide();
+    Tabulka->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     Tabulka->setWordWrap(false);
     rozvrzeni->addWidget(Tabulka, 1);
     connect(Tabulka, &QTableView::doubleClicked, this, &TTridaForm::TabulkaDoubleClick);

@@ -78,8 +78,9 @@ std::string ZpravaZaka(const CZakTridy& zak, const std::string& slozkaLekci) {
 
         s.Radek(Text("Pokrok žáka: " + zak.Jmeno), 18, true);
         s.Dolu(40);
-        s.Radek(Text("Vytištěno " + DatumCviceni(ted, MistniPosun(ted)) + ". Lekce: ") +
-                (zak.Lekce ? QString::number(*zak.Lekce) : QStringLiteral("–")) +
+        s.Radek(Text("Vytištěno " + DatumCviceni(ted, MistniPosun(ted)) + "."));
+        s.Dolu(18);
+        s.Radek(Text("Lekce: ") + (zak.Lekce ? QString::number(*zak.Lekce) : QStringLiteral("–")) +
                 Text(", splněno lekcí: ") + QString::number(zak.Splnene) +
                 Text(", procvičováno celkem ") + QString::number(zak.Sekundy / 60) +
                 Text(" min, za posledních 7 dní ") + QString::number(zak.Sekundy7 / 60) +
@@ -109,12 +110,13 @@ std::string ZpravaZaka(const CZakTridy& zak, const std::string& slozkaLekci) {
         } else {
             // The progress window's chart, drawn straight onto the page.
             std::unique_ptr<QChartView> graf(GrafRychlosti(pokrok, nullptr));
-            const QRectF plocha(0, 0, s.Sirka, s.Sirka * 0.55);
-            graf->chart()->resize(plocha.size());
-            graf->scene()->setSceneRect(plocha);
+            // Laid out as wide as the window shows it, then scaled to the page.
+            const QRectF plocha(0, 0, s.Sirka, s.Sirka * 0.55), okno(0, 0, 860, 860 * 0.55);
+            graf->chart()->resize(okno.size());
+            graf->scene()->setSceneRect(okno);
             s.Kreslic().save();
             s.Kreslic().setRenderHint(QPainter::Antialiasing);
-            graf->scene()->render(&s.Kreslic(), plocha.translated(0, s.Y), plocha);
+            graf->scene()->render(&s.Kreslic(), plocha.translated(0, s.Y), okno);
             s.Kreslic().restore();
             s.Dolu(static_cast<int>(plocha.height()) + 16);
         }
