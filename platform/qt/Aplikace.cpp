@@ -96,7 +96,11 @@ TAplikace::TAplikace(int& argc, char** argv) : QApplication(argc, argv) {
     PoPrvnimOkne(this, [this] {
         setWindowIcon(IkonaProgramu({16, 22, 24, 32, 48, 64, 128, 256}));
     });
-    setDesktopFileName(QStringLiteral("cz.klavko.Klavko"));
+    // The desktop ties the windows to the launcher: by the desktop file's name
+    // under Wayland (the app_id), by the class "klavko" under X11 (the entry's
+    // StartupWMClass), whatever name the program was started by.
+    setDesktopFileName(QStringLiteral(KLAVKO_ID));
+    setApplicationName(QStringLiteral("klavko"));
 }
 
 bool TAplikace::notify(QObject* prijemce, QEvent* udalost) {

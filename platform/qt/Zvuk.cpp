@@ -22,9 +22,9 @@ const CModulZvuku& Modul() {
     static const CModulZvuku modul = [] {
         CModulZvuku m;
         const QString adresar = QCoreApplication::applicationDirPath();
-        for (const QString& cesta :
-             {adresar + QStringLiteral("/libklavko_zvuky.so"),
-              adresar + QStringLiteral("/../lib/klavko/libklavko_zvuky.so")}) {
+        // Beside a program in its build folder; where the installation puts it.
+        for (const QString& cesta : {adresar + QStringLiteral("/libklavko_zvuky.so"),
+                                     adresar + QStringLiteral("/" KLAVKO_MODUL)}) {
             QLibrary knihovna(cesta);
             if (!knihovna.load())
                 continue;
