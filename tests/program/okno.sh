@@ -111,12 +111,25 @@ konec_programu() {
 export XDG_DATA_HOME="$tmp/data"
 "$program" 2>"$tmp/klavko1.log" &
 klavko=$!
-klavesy '^Zpr' Return # "Ještě neexistuje žádný uživatel"
+# "Ještě neexistuje žádný uživatel" comes over the main window, centred on it;
+# the window's class is the one the desktop entry names.
+zprava=$(okno '^Zpr')
+hlavni=$(xdotool search --onlyvisible --name '^Klavko$' | head -n1)
+[ -n "$hlavni" ] || selhani "hlavní okno není vidět pod první zprávou"
+stred() { xdotool getwindowgeometry --shell "$1" | awk -F= '{v[$1]=$2} END {print v["X"]+int(v["WIDTH"]/2), v["Y"]+int(v["HEIGHT"]/2)}'; }
+read -r hx hy < <(stred "$hlavni")
+read -r zx zy < <(stred "$zprava")
+[ $(((hx - zx) ** 2 + (hy - zy) ** 2)) -le 8 ] || selhani "zpráva není uprostřed okna: $zx,$zy a $hx,$hy"
+trida=$(grep '^StartupWMClass=' "$zdroje"/packaging/*.desktop | cut -d= -f2)
+[ "$(xprop -id "$hlavni" WM_CLASS)" = "WM_CLASS(STRING) = \"$trida\", \"$trida\"" ] ||
+  selhani "WM_CLASS $(xprop -id "$hlavni" WM_CLASS), desktop entry $trida"
+klavesy '^Zpr' Return
 [ -f "$XDG_DATA_HOME/klavko/les/lekce0.les" ] || selhani "kurz se nezkopíroval do $XDG_DATA_HOME/klavko"
 [ -f "$XDG_DATA_HOME/klavko/layout.key" ] || selhani "layout.key se nezkopíroval"
 klavesy '^Jmeno$' Tab Tab space # "Storno": no user, the program ends
 konec_programu
 ls "$XDG_DATA_HOME/klavko/"*.usr >/dev/null 2>&1 && selhani "po Stornu vznikl profil"
+[ ! -s "$tmp/klavko1.log" ] || selhani "program psal na chybový výstup: $(cat "$tmp/klavko1.log")"
 
 # --- 2. a course folder of one's own -------------------------------------------
 kurz="$tmp/trida"
@@ -147,6 +160,7 @@ xdotool mousemove --window "$hlavni" 25 10 click 1
 sleep 0.3
 xdotool key --delay 80 Down Down Down Down Return
 konec_programu
+[ ! -s "$tmp/klavko2.log" ] || selhani "program psal na chybový výstup: $(cat "$tmp/klavko2.log")"
 
 # --- the profile ---------------------------------------------------------------
 profil="$kurz/žáček.usr"
