@@ -59,7 +59,6 @@ mkdir -m 700 "$tmp/beh"
 XDG_RUNTIME_DIR="$tmp/beh" XDG_DATA_HOME="$tmp/data" QT_QPA_PLATFORM=offscreen \
   "$tmp/usr/bin/klavko" >/dev/null 2>"$tmp/klavko.err" &
 klavko=$!
-uklid_navic() { kill "$klavko" 2>/dev/null || true; }
 modul=""
 for _ in $(seq 100); do
   modul=$(grep -o "$tmp/usr/lib/.*/libklavko_zvuky.so" "/proc/$klavko/maps" 2>/dev/null | head -n1 || true)
@@ -69,7 +68,7 @@ done
 sleep 0.5 # the sound module looks for a device meanwhile
 kill "$klavko" 2>/dev/null || true # it waits in the first-start notice
 wait "$klavko" 2>/dev/null || true
-uklid_navic() { :; }
+klavko=""
 grep -q 'znacka-instalace' "$tmp/data/klavko/les/lekce0.les" 2>/dev/null ||
   selhani "nainstalovaný program nepřipravil kurz z share/klavko"
 [ -n "$modul" ] || selhani "nainstalovaný program nenačetl modul zvuků"

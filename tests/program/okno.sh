@@ -11,22 +11,6 @@
 program=$(realpath "$1")
 zdroje=$(realpath "$2")
 source "$(dirname "$0")/spolecne.sh" okno
-pidy=()   # the X server and the window manager
-klavko="" # the program, while it runs
-
-uklid_navic() {
-  local pid
-  if [ -n "$klavko" ]; then
-    kill "$klavko" 2>/dev/null || true
-    wait "$klavko" 2>/dev/null || true
-  fi
-  for pid in "${pidy[@]}"; do
-    kill "$pid" 2>/dev/null || true
-  done
-  for pid in "${pidy[@]}"; do
-    wait "$pid" 2>/dev/null || true
-  done
-}
 
 # What the screen showed when it went wrong.
 pred_selhanim() {
@@ -42,12 +26,7 @@ for nastroj in Xvfb openbox xdotool setxkbmap xprop; do
 done
 Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$tmp/displej" 2>"$tmp/xvfb.log" &
 pidy+=($!)
-for _ in $(seq 100); do
-  [ -s "$tmp/displej" ] && break
-  kill -0 "${pidy[0]}" 2>/dev/null || break
-  sleep 0.1
-done
-[ -s "$tmp/displej" ] || selhani "Xvfb se nespustil: $(cat "$tmp/xvfb.log")"
+cekej "${pidy[0]}" test -s "$tmp/displej" || selhani "Xvfb se nespustil: $(cat "$tmp/xvfb.log")"
 export DISPLAY=":$(head -n1 "$tmp/displej")"
 setxkbmap -display "$DISPLAY" cz || selhani "setxkbmap cz selhal"
 openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
@@ -93,18 +72,6 @@ zmizi() {
     sleep 0.1
   done
   selhani "okno \"$1\" nezmizelo"
-}
-
-konec_programu() {
-  local kod=0
-  for _ in $(seq 100); do
-    kill -0 "$klavko" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$klavko" 2>/dev/null && selhani "program neskončil"
-  wait "$klavko" || kod=$?
-  klavko=""
-  [ "$kod" -eq 0 ] || selhani "program skončil s kódem $kod"
 }
 
 # --- 1. first start on the learner's own folder --------------------------------

@@ -11,15 +11,6 @@ if [ -z "${KLAVKO_VLASTNI_DBUS:-}" ]; then
   exec env KLAVKO_VLASTNI_DBUS=1 dbus-run-session -- "$0" "$@"
 fi
 source "$(dirname "$0")/spolecne.sh" wayland
-pidy=()   # the compositor and the accessibility bus
-klavko="" # the program, while it runs
-
-uklid_navic() {
-  local pid
-  [ -z "$klavko" ] || kill "$klavko" 2>/dev/null || true
-  for pid in "${pidy[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pidy[@]}"; do wait "$pid" 2>/dev/null || true; done
-}
 
 # What the compositor showed when it went wrong.
 pred_selhanim() {
@@ -42,12 +33,8 @@ export WAYLAND_DISPLAY=klavko-wayland
 weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 \
   --socket="$WAYLAND_DISPLAY" --no-config --idle-time=0 --debug >"$tmp/weston.log" 2>&1 &
 pidy+=($!)
-for _ in $(seq 100); do
-  [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break
-  kill -0 "${pidy[0]}" 2>/dev/null || break
-  sleep 0.1
-done
-[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || selhani "weston se nespustil: $(tail -n 5 "$tmp/weston.log")"
+cekej "${pidy[0]}" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ||
+  selhani "weston se nespustil: $(tail -n 5 "$tmp/weston.log")"
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$tmp/atspi.log" 2>&1 &
 pidy+=($!)
 
@@ -102,14 +89,6 @@ stiskni(zprava, "OK")
 stiskni(okno("Jmeno"), "Storno")
 KONEC
 
-kod=0
-for _ in $(seq 100); do
-  kill -0 "$klavko" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$klavko" 2>/dev/null && selhani "program po Stornu neskončil"
-wait "$klavko" || kod=$?
-klavko=""
-[ "$kod" -eq 0 ] || selhani "program skončil s kódem $kod: $(cat "$tmp/klavko.err")"
+konec_programu
 [ ! -s "$tmp/klavko.err" ] || selhani "standardní chybový výstup není prázdný: $(cat "$tmp/klavko.err")"
 echo "wayland: v pořádku"
