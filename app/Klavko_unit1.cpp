@@ -87,6 +87,8 @@ TKlavkoForm::TKlavkoForm(QWidget* vlastnik) : QMainWindow(vlastnik, OknoPevneVel
     // What the first window (a profile dialog) does not need waits until it is up:
     // this window's widgets, the keyboard picture, the sounds and the sound server.
     // All of it is ready long before this window shows and its first keystroke.
+    // (On the first start, with no profile yet, this window comes first: see
+    // UkazPredPrvnimUzivatelem.)
     PoPrvnimOkne(this, [this] {
         DokonciOkno();
         PripravZvuk(kZvukPsani);
