@@ -94,7 +94,7 @@ klavesy '^Zpr' Return
 [ -f "$XDG_DATA_HOME/klavko/les/lekce0.les" ] || selhani "kurz se nezkopíroval do $XDG_DATA_HOME/klavko"
 [ -f "$XDG_DATA_HOME/klavko/layout.key" ] || selhani "layout.key se nezkopíroval"
 klavesy '^Jmeno$' Tab Tab space # "Storno": no user, the program ends
-konec_programu
+konec_programu "$tmp/klavko1.log"
 ls "$XDG_DATA_HOME/klavko/"*.usr >/dev/null 2>&1 && selhani "po Stornu vznikl profil"
 [ ! -s "$tmp/klavko1.log" ] || selhani "program psal na chybový výstup: $(cat "$tmp/klavko1.log")"
 
@@ -126,7 +126,7 @@ xdotool windowactivate --sync "$hlavni" >/dev/null 2>&1 || true
 xdotool mousemove --window "$hlavni" 25 10 click 1
 sleep 0.3
 xdotool key --delay 80 Down Down Down Down Return
-konec_programu
+konec_programu "$tmp/klavko2.log"
 [ ! -s "$tmp/klavko2.log" ] || selhani "program psal na chybový výstup: $(cat "$tmp/klavko2.log")"
 
 # --- the profile ---------------------------------------------------------------

@@ -40,15 +40,16 @@ selhani() {
 }
 pred_selhanim() { :; }
 
-# The program ends by itself within ten seconds, with status 0.
+# The program ends by itself within ten seconds, with status 0; when it does
+# not, the file given (its standard error) is shown.
 konec_programu() {
   local kod=0
   for _ in $(seq 100); do
     kill -0 "$klavko" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$klavko" 2>/dev/null && selhani "program neskončil"
+  kill -0 "$klavko" 2>/dev/null && selhani "program neskončil${1:+: $(cat "$1")}"
   wait "$klavko" || kod=$?
   klavko=""
-  [ "$kod" -eq 0 ] || selhani "program skončil s kódem $kod"
+  [ "$kod" -eq 0 ] || selhani "program skončil s kódem $kod${1:+: $(cat "$1")}"
 }

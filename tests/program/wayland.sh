@@ -89,6 +89,6 @@ stiskni(zprava, "OK")
 stiskni(okno("Jmeno"), "Storno")
 KONEC
 
-konec_programu
+konec_programu "$tmp/klavko.err"
 [ ! -s "$tmp/klavko.err" ] || selhani "standardní chybový výstup není prázdný: $(cat "$tmp/klavko.err")"
 echo "wayland: v pořádku"
