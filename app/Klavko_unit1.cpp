@@ -91,11 +91,13 @@ TKlavkoForm::TKlavkoForm(QWidget* vlastnik) : QMainWindow(vlastnik, OknoPevneVel
     // What the first window (a profile dialog) does not need waits until it is up:
     // this window's widgets, the keyboard picture, the sounds and the sound server.
     // All of it is ready long before this window shows and its first keystroke.
+    // (On the first start, with no profile yet, this window comes first: see
+    // UkazPredPrvnimUzivatelem.)
     PoPrvnimOkne(this, [this] {
-        VytvorKomponenty();
-        Image1->setPixmap(QPixmap(QStringLiteral(":/klavesnice.jpg")));
+        DokonciOkno();
         PripravZvuk(kZvukPsani);
         PripravZvuk(kZvukChyby);
+        KdyzZvukyNelzePrehrat(this, [this] { ZvukyNelzePrehrat(); });
     });
     Uzivatel = std::make_unique<CUzivatel>();
     Uzivatel->NactiProfil();
@@ -108,6 +110,38 @@ TKlavkoForm::TKlavkoForm(QWidget* vlastnik) : QMainWindow(vlastnik, OknoPevneVel
 TKlavkoForm::~TKlavkoForm() {
     if (KlavkoForm == this)
         KlavkoForm = nullptr;
+}
+
+// The widgets and the keyboard picture, made once.
+void TKlavkoForm::DokonciOkno() {
+    VytvorKomponenty();
+    if (Image1->pixmap().isNull())
+        Image1->setPixmap(QPixmap(QStringLiteral(":/klavesnice.jpg")));
+}
+
+void TKlavkoForm::UkazPredPrvnimUzivatelem() {
+    if (isVisible())
+        return;
+    DokonciOkno();
+    UkazNakreslene(this);
+}
+
+void TKlavkoForm::ZvukyNelzePrehrat() {
+    BezZvukovehoZarizeni = true;
+    UkazNemeZvuky();
+}
+
+// Without a device to play on, the empty typed box says so while the sounds are
+// on, until the learner starts the first exercise: said once, never in the way.
+void TKlavkoForm::UkazNemeZvuky() {
+    const bool probiha = Uzivatel->Lekce->Probiha;
+    if (probiha && !NapsanoEdit->placeholderText().isEmpty())
+        NemeZvukyReceno = true;
+    const bool rict = BezZvukovehoZarizeni && !NemeZvukyReceno && Uzivatel->Zvuky && !probiha;
+    NapsanoEdit->setPlaceholderText(
+        rict ? Text("Zvuky nelze přehrát: program nenašel žádné zvukové zařízení. Vypnout je "
+                    "lze v nabídce Soubor položkou Zvuky.")
+             : QString());
 }
 
 void TKlavkoForm::VytvorKomponenty() {
@@ -277,6 +311,7 @@ void TKlavkoForm::ZobrazLekci() {
     ZbyvajiciCas->adjustSize();
 
     Zvuky1->setChecked(Uzivatel->Zvuky != 0);
+    UkazNemeZvuky();
     const int vyska = VyskaPismaOkna(Uzivatel->VyskaPisma);
     ZadaniEdit->setFont(PismoTextu(-vyska));
     NapsanoEdit->setFont(PismoTextu(-vyska));
@@ -410,6 +445,7 @@ void TKlavkoForm::StartClick() {
         lekce.Citac = lekce.Cas == -10 ? 0 : lekce.Cas;
         NapsanoEdit->setEnabled(true);
         NapsanoEdit->setFocus();
+        UkazNemeZvuky();
         Start->setText(QStringLiteral("Konec"));
         HlidejFokus();
         return;
@@ -579,6 +615,7 @@ void TKlavkoForm::VetsiClick() {
 // The menu has already turned the check mark over.
 void TKlavkoForm::Zvuky1Click() {
     Uzivatel->Zvuky = Zvuky1->isChecked() ? 1 : 0;
+    UkazNemeZvuky();
 }
 
 void TKlavkoForm::Instrukce1Click() {

@@ -38,6 +38,11 @@ public:
     void ZaskrtniVelikostPisma();
     // Colours the character just before the caret of the box.
     void ObarviZnak(QTextEdit* box, const QColor& barva);
+    // The first start: the window, with no lesson yet, is on the screen and drawn
+    // before the notice and the name dialog come over it.
+    void UkazPredPrvnimUzivatelem();
+    // The sounds have no device to play on: the typed box says so (see UkazNemeZvuky).
+    void ZvukyNelzePrehrat();
 
     // Event handlers.
     void StartClick();
@@ -108,6 +113,10 @@ protected:
 
 private:
     void VytvorKomponenty();
+    void DokonciOkno();
+    void UkazNemeZvuky();
+    bool BezZvukovehoZarizeni = false;
+    bool NemeZvukyReceno = false;
     void VytvorMenu();
     void ZalamujStejne();
     void HlidejFokus();

@@ -1,6 +1,7 @@
 // The profile's operations that show a dialog.
 #include "profile/Uzivatel.h"
 
+#include "app/Klavko_unit1.h"
 #include "game/Hra_unit7.h"
 #include "lesson/Hodnoceni_unit4.h"
 #include "platform/Soubory.h"
@@ -39,6 +40,8 @@ void CUzivatel::NactiProfil() {
     for (;;) {
         const std::vector<std::string> profily = SeznamProfilu();
         if (profily.empty()) {
+            if (KlavkoForm)
+                KlavkoForm->UkazPredPrvnimUzivatelem();
             Zprava("Ještě neexistuje žádný uživatel\nZadejte jméno uživatele bez mezer", "Zpráva",
                    Ikona::Informace);
             ZadejJmeno();

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QIcon>
 #include <QMessageBox>
 #include <QTimer>
@@ -70,6 +72,16 @@ private:
     std::function<void()> prace;
 };
 
+// Qt's notes that tell a learner nothing and the program nothing to act on:
+// the offscreen platform, which has no window manager, says that it cannot pass
+// a fixed window size on to one.
+QtMessageHandler predchoziObsluha = nullptr;
+
+void FiltrZpravQt(QtMsgType typ, const QMessageLogContext& kontext, const QString& text) {
+    if (text != QLatin1StringView("This plugin does not support propagateSizeHints()"))
+        predchoziObsluha(typ, kontext, text);
+}
+
 QIcon IkonaProgramu(std::initializer_list<int> velikosti) {
     QIcon ikona;
     for (int velikost : velikosti)
@@ -80,6 +92,7 @@ QIcon IkonaProgramu(std::initializer_list<int> velikosti) {
 } // namespace
 
 TAplikace::TAplikace(int& argc, char** argv) : QApplication(argc, argv) {
+    predchoziObsluha = qInstallMessageHandler(FiltrZpravQt);
     // Numbers are shown with a decimal point ("3.85% chyb"), whatever the language.
     std::setlocale(LC_NUMERIC, "C");
     NastavVzhled(*this);
@@ -96,7 +109,11 @@ TAplikace::TAplikace(int& argc, char** argv) : QApplication(argc, argv) {
     PoPrvnimOkne(this, [this] {
         setWindowIcon(IkonaProgramu({16, 22, 24, 32, 48, 64, 128, 256}));
     });
-    setDesktopFileName(QStringLiteral("cz.klavko.Klavko"));
+    // The desktop ties the windows to the launcher: by the desktop file's name
+    // under Wayland (the app_id), by the class "klavko" under X11 (the entry's
+    // StartupWMClass), whatever name the program was started by.
+    setDesktopFileName(QStringLiteral(KLAVKO_ID));
+    setApplicationName(QStringLiteral("klavko"));
 }
 
 bool TAplikace::notify(QObject* prijemce, QEvent* udalost) {
@@ -142,6 +159,22 @@ void ZrusUkonceni() {
 
 void PoPrvnimOkne(QObject* kontext, std::function<void()> prace) {
     new CPoPrvnimOkne(kontext, std::move(prace));
+}
+
+void UkazNakreslene(QWidget* okno) {
+    okno->show();
+    QWindow* w = okno->windowHandle();
+    QElapsedTimer cas;
+    cas.start();
+    QEventLoop smycka;
+    QTimer hlidac;
+    QObject::connect(&hlidac, &QTimer::timeout, &smycka, [&] {
+        if (!w || w->isExposed() || cas.elapsed() > 2000)
+            smycka.quit();
+    });
+    hlidac.start(5);
+    smycka.exec(QEventLoop::ExcludeUserInputEvents);
+    okno->repaint();
 }
 
 void VyprazdniSchranku() {

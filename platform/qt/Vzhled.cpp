@@ -126,5 +126,14 @@ void Vycentruj(QWidget* okno, const QWidget* nad) {
         misto.moveTop(
             std::max(plocha.top(), std::min(misto.top(), plocha.bottom() + 1 - misto.height())));
     }
-    okno->move(misto.topLeft());
+    if (okno->windowHandle()) {
+        // Already made (a message box centres itself as it is shown), the window
+        // has no frame yet to place: its inside goes where it will sit in the
+        // frame, taken to be the main window's.
+        const QPoint okraj =
+            hlavni ? hlavni->geometry().topLeft() - hlavni->frameGeometry().topLeft() : QPoint();
+        okno->setGeometry(QRect(misto.topLeft() + okraj, okno->size()));
+    } else {
+        okno->move(misto.topLeft());
+    }
 }

@@ -535,6 +535,33 @@ TEST_F(HlavniOknoTest, SoundAndFontSizeFromTheMenu) {
     EXPECT_EQ(Instrukci(), 3);
 }
 
+// Without a device for the sounds, the empty typed box says so while they are on,
+// until the first exercise starts; then never again in this run.
+TEST_F(HlavniOknoTest, WithoutASoundDeviceTheTypedBoxSaysSoOnce) {
+    Zapis("lekce1.les", SouborLekce("", "ab", -10, 100));
+    const auto rika = [this] {
+        return okno->NapsanoEdit->placeholderText().startsWith(Text("Zvuky nelze přehrát"));
+    };
+    Otevri(Profil("lekce1.les", 0));
+    okno->ZvukyNelzePrehrat();
+    EXPECT_FALSE(rika()) << "sounds off";
+    okno->Zvuky1->trigger();
+    EXPECT_TRUE(rika()) << "sounds turned on";
+    okno->Zvuky1->trigger();
+    EXPECT_FALSE(rika()) << "sounds turned off";
+    okno->Zvuky1->trigger();
+
+    Start();
+    EXPECT_FALSE(rika()) << "the exercise started";
+    PriHodnoceni([](THodnoceniForm*) {});
+    Napis(okno->NapsanoEdit, "ab");
+    EXPECT_FALSE(okno->Uzivatel->Lekce->Probiha);
+    EXPECT_FALSE(rika()) << "after the exercise";
+    okno->Zvuky1->trigger();
+    okno->Zvuky1->trigger();
+    EXPECT_FALSE(rika()) << "sounds off and on again";
+}
+
 TEST_F(HlavniOknoTest, ANonBreakingSpaceIsTypedAsItself) {
     Zapis("lekce1.les", SouborLekce("",
                                     "a\xA0"
