@@ -13,6 +13,7 @@
 #include "platform/qt/Vzhled.h"
 #include "platform/qt/Zvuk.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -252,7 +253,7 @@ const std::string& TKlavkoForm::ZadaniBezCR() {
 
 void TKlavkoForm::ZobrazLekci() {
     CLekce& lekce = *Uzivatel->Lekce;
-    ZadaniEdit->setPlainText(Text(lekce.Zadani ? lekce.Zadani.get() : ""));
+    UkazZadani(Text(lekce.Zadani ? lekce.Zadani.get() : ""));
     Zprava(lekce.Instrukce ? lekce.Instrukce.get() : "", "Instrukce", Ikona::Informace);
     NapsanoEdit->clear();
     ZvyrazniKlavesy(); // the first key is marked before anything is typed
@@ -276,6 +277,23 @@ void TKlavkoForm::ZobrazLekci() {
     Start->setText(lekce.Probiha ? QStringLiteral("Konec") : QStringLiteral("Start"));
     NapsanoEdit->setEnabled(lekce.Probiha);
     HlidejFokus();
+    // Qt lays a long assignment out bit by bit, here while the instructions are
+    // read; what is left is done now, before a key could wait for it.
+    ZadaniEdit->document()->documentLayout()->documentSize();
+}
+
+// The assignment box takes the new text with the line breaks both boxes will
+// use for it; its paragraphs keep their shaped glyphs from their first layout on.
+void TKlavkoForm::UkazZadani(const QString& zadani) {
+    const QTextOption::WrapMode zalamovani = ZalamovaniTextu(zadani);
+    if (ZadaniEdit->wordWrapMode() != zalamovani) {
+        ZadaniEdit->clear(); // the old text is not laid out again
+        for (TRichEdit* box : {ZadaniEdit, NapsanoEdit})
+            box->setWordWrapMode(zalamovani);
+    }
+    ZadaniEdit->setPlainText(zadani);
+    for (QTextBlock b = ZadaniEdit->document()->begin(); b.isValid(); b = b.next())
+        UchovejRozvrzeni(b);
 }
 
 void TKlavkoForm::ZaskrtniVelikostPisma() {
@@ -330,10 +348,7 @@ void TKlavkoForm::NapsanoEditChange() {
         return; // only a character's colour changed
     VidenaVerze = verze;
 
-    // A refresh gives the assignment box new paragraphs; the typed box grows by one.
-    if (!ZadaniEdit->document()->firstBlock().layout()->cacheEnabled())
-        for (QTextBlock b = ZadaniEdit->document()->begin(); b.isValid(); b = b.next())
-            UchovejRozvrzeni(b);
+    // The typed box grows by a paragraph at each line break.
     UchovejRozvrzeni(NapsanoEdit->textCursor().block());
 
     ZadaniEdit->PolozSkrytyKurzor(std::min(NapsanoEdit->textCursor().position(),

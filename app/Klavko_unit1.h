@@ -112,6 +112,7 @@ private:
     // The end of an exercise: save, evaluation, counters to zero, refresh.
     void UkonciCviceni();
     void UkazChybovost(const std::string& popis);
+    void UkazZadani(const QString& zadani);
     std::string PopisChybovostiLabelu; // the error label's text as last set
     void PolozZnacku(TShape* znacka, int kod);
     QFileDialog& DialogLekce();
