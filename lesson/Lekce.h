@@ -2,11 +2,18 @@
 // name it was loaded by, and the run state of the exercise on it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
 // The message of a lesson file that cannot be opened for reading.
 inline constexpr const char* ChybaOtevreniLekce = "Chyba pri otvirani souboru s lekci";
+
+// The largest lesson file: far beyond any lesson.
+inline constexpr std::size_t NejvetsiLekce = 1 << 20;
+// The longest paragraph of an assignment (characters between two line breaks)
+// that the main window shows at once and types into without delay.
+inline constexpr std::size_t NejdelsiOdstavecZadani = 20000;
 
 class CLekce {
 public:
