@@ -4,6 +4,7 @@
 #include "app/Klavko_unit1.h"
 #include "app/Ovladace.h"
 #include "bench/Merici.h"
+#include "bench/Okno.h"
 #include "platform/Zprava.h"
 #include "platform/qt/Aplikace.h"
 #include "platform/qt/Text.h"
@@ -81,47 +82,6 @@ QString Prefix(const std::string& zadaniSCR, size_t znaku) {
     return Text(zadaniSCR.substr(0, i));
 }
 
-using Hodiny = std::chrono::steady_clock;
-
-double CasVlakna() {
-    timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
-
-// One key pressed and released in the box, and everything it makes the window do:
-// the time it takes, and the processor time of this thread in it (microseconds).
-struct Cas {
-    double skutecny, vlakna;
-};
-Cas Stisk2(QWidget* box, QChar znak) {
-    const auto t0 = Hodiny::now();
-    const double v0 = CasVlakna();
-    QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(znak));
-    QKeyEvent pusteni(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(znak));
-    QCoreApplication::sendEvent(box, &stisk);
-    QCoreApplication::sendEvent(box, &pusteni);
-    QCoreApplication::processEvents();
-    return {std::chrono::duration<double, std::micro>(Hodiny::now() - t0).count(),
-            CasVlakna() - v0};
-}
-
-// A key's cost: the processor time of the window thread, which handles and paints
-// the key from start to end. On a machine shared with other work, the elapsed time
-// also holds whatever the other processes take from this thread meanwhile.
-double Stisk(QWidget* box, QChar znak) {
-    return Stisk2(box, znak).vlakna;
-}
-
-// Takes the key back (outside the measured time), so every key lands at the same place.
-void Vrat(QTextEdit* box) {
-    QTextCursor kurzor = box->textCursor();
-    kurzor.movePosition(QTextCursor::End);
-    kurzor.deletePreviousChar();
-    box->setTextCursor(kurzor);
-    QCoreApplication::processEvents();
-}
-
 // A plain window of two text boxes, as the main window's boxes are set up.
 struct Vzor {
     QWidget okno;
@@ -145,23 +105,7 @@ struct Vzor {
     }
 };
 
-struct Kurz {
-    fs::path koren;
-    Kurz() {
-        std::string sablona = (fs::temp_directory_path() / "klavko-bench-XXXXXX").string();
-        if (!mkdtemp(sablona.data()))
-            std::abort();
-        koren = sablona;
-        fs::create_directory(koren / "les");
-        for (const char* soubor : {"layout.key", "Type.wav", "Mistake.wav"})
-            fs::copy_file(fs::path(KLAVKO_DATA) / soubor, koren / soubor);
-    }
-    ~Kurz() {
-        std::error_code chyba;
-        fs::current_path(koren.parent_path(), chyba);
-        fs::remove_all(koren, chyba);
-    }
-
+struct Kurz : KurzBenchmarku {
     // The main window on a lesson with this assignment, the exercise started.
     std::unique_ptr<TKlavkoForm> Okno(const std::string& zadani, int zvuky) {
         Zapis(koren / "les/lekce0.les",
@@ -235,15 +179,7 @@ int main(int argc, char** argv) {
     // Only the cases whose description holds this text (for a closer look).
     const std::string vyber = argc > 2 ? argv[2] : "";
     NastavObsluhuZprav([](const char*, const char*, Ikona) {});
-    // The profile choice at start-up: the one profile there is.
-    QTimer volba;
-    QObject::connect(&volba, &QTimer::timeout, [] {
-        if (auto* d = qobject_cast<TUzivatelForm*>(QApplication::activeModalWidget())) {
-            d->SeznamUzivatelu->setCurrentRow(0);
-            d->Vybrat->click();
-        }
-    });
-    volba.start(1);
+    VolbaProfilu volba;
 
     Kurz kurz;
     bool vse = true;
