@@ -275,6 +275,8 @@ void TKlavkoForm::ZobrazLekci() {
     ZaskrtniVelikostPisma();
     setWindowTitle(QStringLiteral("Klavko - ") + Text(lekce.Soubor));
     Start->setText(lekce.Probiha ? QStringLiteral("Konec") : QStringLiteral("Start"));
+    // With nothing to type (no lesson at all) there is no exercise to start.
+    Start->setEnabled(lekce.Probiha || !ZadaniBezCR().empty());
     NapsanoEdit->setEnabled(lekce.Probiha);
     HlidejFokus();
     // Qt lays a long assignment out bit by bit, here while the instructions are
@@ -393,6 +395,7 @@ void TKlavkoForm::UkazChybovost(const std::string& popis) {
 }
 
 void TKlavkoForm::UkonciCviceni() {
+    Uzivatel->PrevezmiLekci(); // the lesson practised is the learner's place now
     Uzivatel->UlozProfil();
     Uzivatel->ZobrazHodnoceni();
     Uzivatel->PocetChyb = 0;
@@ -402,6 +405,8 @@ void TKlavkoForm::UkonciCviceni() {
 
 void TKlavkoForm::StartClick() {
     CLekce& lekce = *Uzivatel->Lekce;
+    if (!lekce.Probiha && ZadaniBezCR().empty())
+        return; // no lesson: nothing to type
     if (!lekce.Probiha) {
         lekce.Probiha = true;
         lekce.Citac = lekce.Cas == -10 ? 0 : lekce.Cas;
@@ -536,6 +541,7 @@ void TKlavkoForm::Lekci1Click() {
     // The dialog leaves the chosen folder current: the next lesson is looked for there.
     ZmenAdresar(soubor.substr(0, soubor.rfind('/') + 1).c_str());
     if (Uzivatel->Lekce->NactiLekci(soubor.c_str())) {
+        Uzivatel->PrevezmiLekci();
         Uzivatel->PocetChyb = 0;
         Uzivatel->AktualniChybovost = 0;
     }

@@ -180,6 +180,17 @@ void CLekce::JmenoSouboru(std::int32_t n) {
     std::snprintf(Soubor, sizeof Soubor, "lekce%d.les", static_cast<int>(n));
 }
 
+void CLekce::Vyprazdni() {
+    Zadani.reset();
+    Instrukce.reset();
+    Cislo = 0;
+    JmenoSouboru(0);
+    Cas = -10;
+    Citac = 0;
+    Chybovost = 100;
+    Probiha = false;
+}
+
 void CLekce::CisloZeJmena() {
     const char* znak = Soubor;
     while (*znak && *znak != '-' && (*znak < '0' || *znak > '9'))

@@ -31,6 +31,9 @@ public:
     void JmenoSouboru(std::int32_t n);
     // Cislo becomes the first number in Soubor.
     void CisloZeJmena();
+    // Back to no lesson at all, as constructed: no texts, the limits of a new
+    // lesson, Soubor the name of lesson 0.
+    void Vyprazdni();
 
     std::unique_ptr<char[]> Zadani;    // the assignment; null before the first load
     std::unique_ptr<char[]> Instrukce; // the instructions; null before the first load

@@ -53,6 +53,11 @@ public:
     bool NactiSoubor();
     // Writes the file "../" + Jmeno. False after the message when it cannot.
     bool UlozProfil();
+    // Writes a new user's file "../" + Jmeno: zero counters, lesson 0, and the
+    // sounds and font size in memory. Nothing in memory changes.
+    bool UlozNovyProfil();
+    // From now on the profile names the lesson that is loaded.
+    void PrevezmiLekci();
     // Checks the last character of the typed text; a KodKontroly.
     int KontrolaZnaku(const char* napsano);
     // The same check on texts already without carriage returns: the assignment
@@ -67,10 +72,19 @@ public:
     std::int32_t Zvuky = 1;
     std::int32_t VyskaPisma = -15;
     char Jmeno[1000] = {};
+    // The lesson line of the profile file while another lesson stands in for it
+    // (the profile's lesson could not be loaded, and lesson 0 is loaded in its
+    // place): saves keep that line until the learner finishes an exercise or
+    // opens another lesson. Empty when the profile names the lesson loaded.
+    char LekceProfilu[1000] = {};
 
     TUzivatelForm* UzivatelDlg = nullptr;
     TJmenoForm* JmenoDlg = nullptr;
     THodnoceniForm* HodnoceniDlg = nullptr;
     TStatistikyForm* StatistikyDlg = nullptr;
     THraForm* HraDlg = nullptr;
+
+private:
+    // Loads the profile's lesson, or lesson 0 in its place for this session.
+    void NactiLekciProfilu(const char* jmeno);
 };

@@ -14,7 +14,9 @@
 
 #include <QListWidget>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,9 +44,13 @@ void CUzivatel::NactiProfil() {
             Zprava("Ještě neexistuje žádný uživatel\nZadejte jméno uživatele bez mezer", "Zpráva",
                    Ikona::Informace);
             ZadejJmeno();
-            Lekce->NactiLekci(Lekce->Soubor);
-            if (!Jmeno[0])
+            if (!Jmeno[0]) {
                 UkonciAplikaci(); // the first user was not named
+                return;
+            }
+            // The new user's values, as ZadejJmeno has written them.
+            std::fill(std::begin(ChybyZnaku), std::end(ChybyZnaku), 0);
+            NactiLekciProfilu(CLekce().Soubor);
             return;
         }
         {
@@ -69,7 +75,7 @@ void CUzivatel::NactiProfil() {
 
 bool CUzivatel::ZadejJmeno() {
     SpustDialog(JmenoDlg);
-    return Jmeno[0] && UlozProfil();
+    return Jmeno[0] && UlozNovyProfil();
 }
 
 void CUzivatel::ZobrazHodnoceni() {
