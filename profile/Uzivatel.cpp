@@ -1,5 +1,6 @@
 #include "profile/Uzivatel.h"
 
+#include "game/HiScore.h"
 #include "platform/Cteni.h"
 #include "platform/Soubory.h"
 #include "platform/Zprava.h"
@@ -127,6 +128,30 @@ bool CUzivatel::UlozNovyProfil() {
 
 void CUzivatel::PrevezmiLekci() {
     LekceProfilu[0] = '\0';
+}
+
+bool CUzivatel::ZamkniProfil(CZamek& zamek) const {
+    char cesta[1000];
+    if (!CestaProfilu(Jmeno, cesta))
+        return true; // no such profile: its reading says so
+    // Beside the profile, never on it: a save replaces the profile's file.
+    const std::string zamku = std::string(cesta) + ".lock";
+    switch (zamek.Zkus(zamku.c_str())) {
+    case Zamceni::Zamceno:
+        return true;
+    case Zamceni::DrziJiny: {
+        const std::string zprava =
+            "Uživatel " + JmenoHrace(Jmeno) + " je právě přihlášen v jiném okně.";
+        Zprava(zprava.c_str(), "Pozor", Ikona::Informace);
+        return false;
+    }
+    case Zamceni::NelzeZamknout:
+        break;
+    }
+    Zprava("Uživatelský profil nelze zamknout (do složky nelze zapisovat, nebo zámky "
+           "nepodporuje).\nNeotevírejte ho zároveň v jiném okně.",
+           "Pozor", Ikona::Varovani);
+    return true;
 }
 
 void CUzivatel::NactiLekciProfilu(const char* jmeno) {

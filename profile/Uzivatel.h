@@ -4,6 +4,7 @@
 
 #include "app/Klavesnice.h"
 #include "lesson/Lekce.h"
+#include "platform/Zamek.h"
 
 #include <cstdint>
 #include <memory>
@@ -58,6 +59,11 @@ public:
     bool UlozNovyProfil();
     // From now on the profile names the lesson that is loaded.
     void PrevezmiLekci();
+    // Takes the lock of the profile named by Jmeno into zamek: another copy of
+    // the program cannot choose the profile while it is held. False, after the
+    // message, when another copy has it. Where no lock can be had (a folder that
+    // cannot be written, a file system without locks) true after a warning.
+    bool ZamkniProfil(CZamek& zamek) const;
     // Checks the last character of the typed text; a KodKontroly.
     int KontrolaZnaku(const char* napsano);
     // The same check on texts already without carriage returns: the assignment
@@ -77,6 +83,8 @@ public:
     // place): saves keep that line until the learner finishes an exercise or
     // opens another lesson. Empty when the profile names the lesson loaded.
     char LekceProfilu[1000] = {};
+    // The active profile's lock, held for as long as the profile is active.
+    CZamek Zamek;
 
     TUzivatelForm* UzivatelDlg = nullptr;
     TJmenoForm* JmenoDlg = nullptr;
