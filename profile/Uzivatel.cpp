@@ -148,8 +148,8 @@ bool CUzivatel::ZamkniProfil(CZamek& zamek) const {
     case Zamceni::NelzeZamknout:
         break;
     }
-    Zprava("Uživatelský profil nelze zamknout (do složky nelze zapisovat, nebo zámky "
-           "nepodporuje).\nNeotevírejte ho zároveň v jiném okně.",
+    Zprava("Uživatelský profil nelze zamknout: do jeho složky nelze zapisovat, nebo složka "
+           "zámky nepodporuje.\nNeotevírejte ho proto zároveň v jiném okně.",
            "Pozor", Ikona::Varovani);
     return true;
 }
