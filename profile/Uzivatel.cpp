@@ -65,6 +65,9 @@ void PrectiProfil(std::string_view obsah, ObsahProfilu& profil) {
     bool oriznuto = false;
     for (std::int32_t& cislo : profil.Cisla) {
         if (!CtiCislo(obsah, pozice, cislo, &oriznuto)) {
+            // As "%d" of the C library, which takes the white space in front of
+            // what it cannot read: the lesson line never begins with it.
+            PreskocMezery(obsah, pozice);
             profil.Cely = false;
             break;
         }

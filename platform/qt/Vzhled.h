@@ -42,6 +42,6 @@ void Vycentruj(QWidget* okno);
 
 // Where a text box breaks the lines of this text: between words, unless the text
 // has a run of more than a thousand characters with no place to break a line
-// (a word that long); then anywhere. Qt breaks such a word between words too,
-// but in a time that grows with the square of its length.
+// (a word that long); then anywhere, since Qt's breaking between words takes a
+// time that grows with the square of such a word's length.
 QTextOption::WrapMode ZalamovaniTextu(const QString& text);

@@ -78,6 +78,7 @@ TEST_F(UzivatelTest, ReadingToleratesItsVariants) {
         {"no lesson line", sto + "0 -17\r\n", "lekce0.les", 0, 4},
         {"LF line ends", sto + "0\n-17\nlekce3.les\n", "lekce3.les", 0, 4},
         {"a number that cannot be read", "0\n0\nx\n", "lekce0.les", 1, 0},
+        {"white space where a number cannot be read", "0\n\t\vlekce3.les", "lekce3.les", 1, 0},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);

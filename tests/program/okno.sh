@@ -161,6 +161,9 @@ cmp -s "$profil" "$ocekavany" || {
   diff <(od -c "$ocekavany") <(od -c "$profil") | head -n 20 >&2
   selhani "profil se liší od očekávaného"
 }
-zbyle=$(cd "$kurz" && find . -type f ! -name 'žáček.usr' | sort | tr '\n' ' ')
+# The profile's lock stays beside it, empty; nothing else is left.
+[ -f "$profil.lock" ] && [ ! -s "$profil.lock" ] || selhani "u profilu chybí jeho zámek"
+zbyle=$(cd "$kurz" && find . -type f ! -name 'žáček.usr' ! -name 'žáček.usr.lock' | sort |
+  tr '\n' ' ')
 [ "$zbyle" = "./layout.key ./les/lekce0.les " ] || selhani "ve složce kurzu přibylo: $zbyle"
 echo "okno: v pořádku"
