@@ -5,6 +5,7 @@
 #include "app/Ovladace.h"
 #include "bench/Merici.h"
 #include "bench/Okno.h"
+#include "lesson/Lekce.h"
 #include "platform/Zprava.h"
 #include "platform/qt/Aplikace.h"
 #include "platform/qt/Text.h"
@@ -35,9 +36,10 @@ void Zapis(const fs::path& cesta, const std::string& obsah) {
     std::ofstream(cesta, std::ios::binary | std::ios::trunc) << obsah;
 }
 
-// A Czech text of the given length (Windows-1250), broken into lines of about
-// 60 characters with CR LF, or one paragraph.
+// A Czech text of the given length (Windows-1250), broken with CR LF into lines
+// of about 60 characters, or into paragraphs as long as a lesson may have them.
 std::string Zadani(size_t delka, bool radky) {
+    const size_t sirka = radky ? 60 : NejdelsiOdstavecZadani - 20;
     const char* slova[] = {"žluťoučký", "kůň", "úpěl", "ďábelské", "ódy", "příliš", "hřebec",
                            "ťukal",     "do",  "skla", "Kája",     "má",  "čtyři",  "lístky"};
     std::string text;
@@ -45,7 +47,7 @@ std::string Zadani(size_t delka, bool radky) {
     while (text.size() < delka) {
         const std::string slovo = slova[(i * 7 + i / 3) % std::size(slova)];
         ++i;
-        if (radky && radek > 60) {
+        if (radek > sirka) {
             text += "\r\n";
             radek = 0;
         } else if (!text.empty()) {
@@ -80,6 +82,13 @@ QString Prefix(const std::string& zadaniSCR, size_t znaku) {
     for (; i < zadaniSCR.size() && n < znaku; ++i)
         n += zadaniSCR[i] != '\r';
     return Text(zadaniSCR.substr(0, i));
+}
+
+// A lesson's length and shape, as the tables name it.
+std::string Tvar(size_t delka, bool radky) {
+    return std::to_string(delka) + (radky                            ? " lines"
+                                    : delka > NejdelsiOdstavecZadani ? " paragraphs"
+                                                                     : " paragraph");
 }
 
 // A plain window of two text boxes, as the main window's boxes are set up.
@@ -127,8 +136,8 @@ struct Pripad {
     size_t delka;
     bool radky, naKonci, spravne;
     std::string Popis() const {
-        return std::to_string(delka) + (radky ? " lines" : " paragraph") +
-               (naKonci ? ", end" : ", start") + (spravne ? ", right key" : ", wrong key");
+        return Tvar(delka, radky) + (naKonci ? ", end" : ", start") +
+               (spravne ? ", right key" : ", wrong key");
     }
 };
 
@@ -210,8 +219,7 @@ int main(int argc, char** argv) {
                 for (bool naKonci : {false, true})
                     vse &= Radek(Pripad{delka, radky, naKonci, spravne}.Popis(), nase[naKonci],
                                  ref[naKonci], cil);
-                auto& v = vlastni[std::to_string(delka) + (radky ? " lines" : " paragraph") +
-                                  (spravne ? ", right key" : ", wrong key")];
+                auto& v = vlastni[Tvar(delka, radky) + (spravne ? ", right key" : ", wrong key")];
                 v = {Rozdily(nase[0], ref[0]), Rozdily(nase[1], ref[1])};
             }
         }
