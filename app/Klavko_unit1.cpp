@@ -15,6 +15,7 @@
 #include "pokrok/Cviceni.h"
 #include "pokrok/Pokrok_unit9.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -295,7 +296,7 @@ const std::string& TKlavkoForm::ZadaniBezCR() {
 
 void TKlavkoForm::ZobrazLekci() {
     CLekce& lekce = *Uzivatel->Lekce;
-    ZadaniEdit->setPlainText(Text(lekce.Zadani ? lekce.Zadani.get() : ""));
+    UkazZadani(Text(lekce.Zadani ? lekce.Zadani.get() : ""));
     Zprava(lekce.Instrukce ? lekce.Instrukce.get() : "", "Instrukce", Ikona::Informace);
     NapsanoEdit->clear();
     ZvyrazniKlavesy(); // the first key is marked before anything is typed
@@ -318,8 +319,27 @@ void TKlavkoForm::ZobrazLekci() {
     ZaskrtniVelikostPisma();
     setWindowTitle(QStringLiteral("Klavko - ") + Text(lekce.Soubor));
     Start->setText(lekce.Probiha ? QStringLiteral("Konec") : QStringLiteral("Start"));
+    // With nothing to type (no lesson at all) there is no exercise to start.
+    Start->setEnabled(lekce.Probiha || !ZadaniBezCR().empty());
     NapsanoEdit->setEnabled(lekce.Probiha);
     HlidejFokus();
+    // Qt lays a long assignment out bit by bit, here while the instructions are
+    // read; what is left is done now, before a key could wait for it.
+    ZadaniEdit->document()->documentLayout()->documentSize();
+}
+
+// The assignment box takes the new text with the line breaks both boxes will
+// use for it; its paragraphs keep their shaped glyphs from their first layout on.
+void TKlavkoForm::UkazZadani(const QString& zadani) {
+    const QTextOption::WrapMode zalamovani = ZalamovaniTextu(zadani);
+    if (ZadaniEdit->wordWrapMode() != zalamovani) {
+        ZadaniEdit->clear(); // the old text is not laid out again
+        for (TRichEdit* box : {ZadaniEdit, NapsanoEdit})
+            box->setWordWrapMode(zalamovani);
+    }
+    ZadaniEdit->setPlainText(zadani);
+    for (QTextBlock b = ZadaniEdit->document()->begin(); b.isValid(); b = b.next())
+        UchovejRozvrzeni(b);
 }
 
 void TKlavkoForm::ZaskrtniVelikostPisma() {
@@ -382,10 +402,7 @@ void TKlavkoForm::NapsanoEditChange() {
         return; // only a character's colour changed
     VidenaVerze = verze;
 
-    // A refresh gives the assignment box new paragraphs; the typed box grows by one.
-    if (!ZadaniEdit->document()->firstBlock().layout()->cacheEnabled())
-        for (QTextBlock b = ZadaniEdit->document()->begin(); b.isValid(); b = b.next())
-            UchovejRozvrzeni(b);
+    // The typed box grows by a paragraph at each line break.
     UchovejRozvrzeni(NapsanoEdit->textCursor().block());
 
     ZadaniEdit->PolozSkrytyKurzor(std::min(NapsanoEdit->textCursor().position(),
@@ -430,6 +447,7 @@ void TKlavkoForm::UkazChybovost(const std::string& popis) {
 }
 
 void TKlavkoForm::UkonciCviceni() {
+    Uzivatel->PrevezmiLekci(); // the lesson practised is the learner's place now
     const bool ulozeno = Uzivatel->UlozProfil();
     ZapisDoHistorie(*Uzivatel, TextBoxu(NapsanoEdit), ulozeno);
     Uzivatel->ZobrazHodnoceni();
@@ -440,6 +458,8 @@ void TKlavkoForm::UkonciCviceni() {
 
 void TKlavkoForm::StartClick() {
     CLekce& lekce = *Uzivatel->Lekce;
+    if (!lekce.Probiha && ZadaniBezCR().empty())
+        return; // no lesson: nothing to type
     if (!lekce.Probiha) {
         lekce.Probiha = true;
         lekce.Citac = lekce.Cas == -10 ? 0 : lekce.Cas;
@@ -648,6 +668,7 @@ void TKlavkoForm::OtevriLekci(const QString& cesta) {
         return;
     }
     if (Uzivatel->Lekce->NactiLekci(soubor.c_str())) {
+        Uzivatel->PrevezmiLekci();
         Uzivatel->PocetChyb = 0;
         Uzivatel->AktualniChybovost = 0;
     }

@@ -127,6 +127,7 @@ private:
     // The end of an exercise: save, evaluation, counters to zero, refresh.
     void UkonciCviceni();
     void UkazChybovost(const std::string& popis);
+    void UkazZadani(const QString& zadani);
     std::string PopisChybovostiLabelu; // the error label's text as last set
     void PolozZnacku(TShape* znacka, int kod);
     // Follows the dead keys and pre-edit text that reach the typed box.

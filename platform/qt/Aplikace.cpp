@@ -6,16 +6,25 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGridLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStringTokenizer>
+#include <QStyle>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <algorithm>
 #include <clocale>
 #include <exception>
 #include <initializer_list>
@@ -36,9 +45,67 @@ protected:
     }
 };
 
+// A text that a message box would show taller than a screen: more than this
+// many lines, counting a line for every 60 characters of a paragraph.
+constexpr qsizetype kNejvicRadkuZpravy = 25;
+
+bool DlouhyText(const QString& text) {
+    qsizetype radku = 0;
+    for (const QStringView odstavec : QStringTokenizer(text, QLatin1Char('\n'))) {
+        radku += 1 + odstavec.size() / 60;
+        if (radku > kNejvicRadkuZpravy)
+            return true;
+    }
+    return false;
+}
+
+// A message box for a long text: the text scrolls in a box that fits the
+// screen, with the icon and the OK button of a message box.
+class DlouhaZprava : public QDialog {
+public:
+    DlouhaZprava(QMessageBox::Icon ikona, const QString& titulek, const QString& text)
+        : QDialog(nullptr, OknoDialogu) {
+        setWindowTitle(titulek);
+        auto* obrazek = new QLabel(this);
+        const QStyle::StandardPixmap druh =
+            ikona == QMessageBox::Critical  ? QStyle::SP_MessageBoxCritical
+            : ikona == QMessageBox::Warning ? QStyle::SP_MessageBoxWarning
+                                            : QStyle::SP_MessageBoxInformation;
+        const int velikost = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        obrazek->setPixmap(style()->standardIcon(druh).pixmap(velikost));
+        auto* pole = new QTextEdit(this);
+        pole->setReadOnly(true);
+        pole->setAcceptRichText(false);
+        pole->setWordWrapMode(ZalamovaniTextu(text));
+        auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+        connect(tlacitka, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        auto* rozlozeni = new QGridLayout(this);
+        rozlozeni->addWidget(obrazek, 0, 0, Qt::AlignTop);
+        rozlozeni->addWidget(pole, 0, 1);
+        rozlozeni->addWidget(tlacitka, 1, 0, 1, 2);
+        const QScreen* obrazovka = QGuiApplication::primaryScreen();
+        const QSize plocha = obrazovka ? obrazovka->availableSize() : QSize(640, 480);
+        resize(std::min(560, plocha.width() * 9 / 10), std::min(420, plocha.height() * 4 / 5));
+        rozlozeni->activate(); // the text is laid out once, at the box's width
+        pole->setPlainText(text);
+    }
+
+protected:
+    void showEvent(QShowEvent* udalost) override {
+        QDialog::showEvent(udalost);
+        Vycentruj(this);
+    }
+};
+
 // A message box as the program shows it: plain text (a "<" in a lesson's
 // instructions is a character, not markup), OK only, centred, not maximizable.
+// A text too long for the screen scrolls in a box of its own size.
 void UkazZpravu(QMessageBox::Icon ikona, const QString& titulek, const QString& text) {
+    if (DlouhyText(text)) {
+        DlouhaZprava box(ikona, titulek, text);
+        box.exec();
+        return;
+    }
     VycentrovanaZprava box(ikona, titulek, text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setWindowFlags(OknoDialogu);

@@ -152,6 +152,9 @@ zaznam=$(tail -n1 "$historie" | tr -d '\r' |
   awk -F'\t' '{print $2, $3, $4, $5, $6, $7, $11, $15}')
 [ "$zaznam" = "lekce0.les 0 lekce 7 7 1 9 100>120:1" ] || selhani "záznam historie: $zaznam"
 
-zbyle=$(cd "$kurz" && find . -type f ! -name 'žáček.usr' ! -name 'žáček.his' | sort | tr '\n' ' ')
+# The profile's lock stays beside it, empty; nothing else is left.
+[ -f "$profil.lock" ] && [ ! -s "$profil.lock" ] || selhani "u profilu chybí jeho zámek"
+zbyle=$(cd "$kurz" && find . -type f ! -name 'žáček.usr' ! -name 'žáček.usr.lock' \
+  ! -name 'žáček.his' | sort | tr '\n' ' ')
 [ "$zbyle" = "./layout.key ./les/lekce0.les " ] || selhani "ve složce kurzu přibylo: $zbyle"
 echo "okno: v pořádku"
