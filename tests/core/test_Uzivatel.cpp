@@ -1,4 +1,5 @@
 #include "fixtures/DocasnyKurz.h"
+#include "fixtures/JinyUzivatel.h"
 #include "fixtures/Lekce.h"
 #include "fixtures/PlnyDisk.h"
 #include "profile/Uzivatel.h"
@@ -77,6 +78,7 @@ TEST_F(UzivatelTest, ReadingToleratesItsVariants) {
         {"no lesson line", sto + "0 -17\r\n", "lekce0.les", 0, 4},
         {"LF line ends", sto + "0\n-17\nlekce3.les\n", "lekce3.les", 0, 4},
         {"a number that cannot be read", "0\n0\nx\n", "lekce0.les", 1, 0},
+        {"white space where a number cannot be read", "0\n\t\vlekce3.les", "lekce3.les", 1, 0},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
@@ -394,4 +396,33 @@ TEST_F(UzivatelTest, ErrorCountersStopAtTheirLargestValue) {
     EXPECT_EQ(u.KontrolaZnaku("x"), ZnakLimitChyb);
     EXPECT_EQ(u.ChybyZnaku['a'], 2147483647);
     EXPECT_EQ(u.PocetChyb, 2147483647);
+}
+
+// A profile's lesson that cannot be loaded: lesson 0 for the session, and the
+// profile's line kept in every save until the learner moves on. Reading it is
+// refused to a user without rights to it as to any other learner.
+TEST_F(UzivatelTest, ALessonThatCannotBeLoadedKeepsTheProfilesLine) {
+    Zapis("lekce7.les", SouborLekce("Sedm", "sedm", -10, 100));
+    std::filesystem::permissions("lekce7.les", std::filesystem::perms::owner_write);
+    std::filesystem::permissions(koren, std::filesystem::perms::all);
+    Zapis("../Jana.usr", NovyProfil("lekce7.les"));
+    const std::string precteno = JakoJinyUzivatel([this] {
+        CUzivatel u;
+        std::strcpy(u.Jmeno, "Jana.usr");
+        const bool nacteno = u.NactiSoubor();
+        return std::string(nacteno ? "1 " : "0 ") + u.Lekce->Soubor + " " + u.LekceProfilu + " " +
+               (zpravy.empty() ? "" : zpravy[0].text);
+    });
+    EXPECT_EQ(precteno, "1 lekce0.les lekce7.les Chyba pri otvirani souboru s lekci");
+
+    Zapis("lekce7.les", "[INSTRUKCE]bez konce");
+    CUzivatel u;
+    std::strcpy(u.Jmeno, "Jana.usr");
+    ASSERT_TRUE(u.NactiSoubor());
+    EXPECT_STREQ(u.Lekce->Zadani.get(), "asdf");
+    ASSERT_TRUE(u.UlozProfil());
+    EXPECT_EQ(Precti("../Jana.usr"), NovyProfil("lekce7.les"));
+    u.PrevezmiLekci();
+    ASSERT_TRUE(u.UlozProfil());
+    EXPECT_EQ(Precti("../Jana.usr"), NovyProfil("lekce0.les"));
 }
