@@ -6,6 +6,7 @@
 #include "platform/Zprava.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -113,13 +114,15 @@ bool LekceChybi(const char* jmeno) {
 }
 
 // Whether the lesson loaded is the one the profile's line names: that line
-// itself, or for a Windows path its file name, found in the lesson folder.
-bool VlastniLekce(const char* nactena, const char* radek) {
+// itself, or for a Windows path that does not open here, its file name found in
+// the lesson folder.
+bool VlastniLekce(const char* nactena, const char* radek, bool chybi) {
     const std::string_view r = radek;
     if (r == nactena)
         return true;
-    const auto lomitko = r.find_last_of('\\');
-    return lomitko != std::string_view::npos && r.substr(lomitko + 1) == nactena;
+    const bool windows = r.find('\\') != std::string_view::npos ||
+                         (r.size() >= 2 && r[1] == ':' && std::isalpha(static_cast<unsigned char>(r[0])));
+    return chybi && windows && r.substr(r.find_last_of("\\/:") + 1) == nactena;
 }
 
 } // namespace
@@ -166,7 +169,7 @@ void CUzivatel::NactiLekciProfilu(const char* jmeno) {
     LekceProfilu[0] = '\0';
     const bool chybi = LekceChybi(jmeno);
     bool nacteno = Lekce->NactiLekciProfilu(jmeno);
-    if (nacteno && VlastniLekce(Lekce->Soubor, jmeno))
+    if (nacteno && VlastniLekce(Lekce->Soubor, jmeno, chybi))
         return; // the profile's own lesson
     // Lesson 0 for this session; the profile keeps its line.
     std::snprintf(LekceProfilu, sizeof LekceProfilu, "%s", jmeno);

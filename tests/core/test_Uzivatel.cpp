@@ -102,17 +102,18 @@ TEST_F(UzivatelTest, AWindowsLessonPathFindsItsFileInTheLessonFolder) {
     Zapis("x\\lekce3.les", SouborLekce("Doslova", "x", -10, 3));
     const struct {
         const char* radek;
-        const char* soubor; // what the lesson is then, and the next save keeps
+        const char* soubor; // what the lesson is then
         const char* zprava; // null: none
+        const char* ulozi;  // what the next save keeps: the line itself when it did not load
     } pripady[] = {
-        {"C:\\Kurz\\les\\lekce3.les", "lekce3.les", nullptr},
-        {"..\\les\\lekce3.les", "lekce3.les", nullptr},
-        {"c:/Kurz/les/lekce3.les", "lekce3.les", nullptr},
-        {"C:lekce3.les", "lekce3.les", nullptr},
-        {"x\\lekce3.les", "x\\lekce3.les", nullptr}, // it opens as it stands
-        {"C:\\Kurz\\les\\lekce9.les", "lekce0.les", kVelikost},
-        {"C:\\Kurz\\les\\", "lekce0.les", kVelikost},
-        {"/jinde/les/lekce3.les", "lekce0.les", kVelikost}, // no Windows path
+        {"C:\\Kurz\\les\\lekce3.les", "lekce3.les", nullptr, "lekce3.les"},
+        {"..\\les\\lekce3.les", "lekce3.les", nullptr, "lekce3.les"},
+        {"c:/Kurz/les/lekce3.les", "lekce3.les", nullptr, "lekce3.les"},
+        {"C:lekce3.les", "lekce3.les", nullptr, "lekce3.les"},
+        {"x\\lekce3.les", "x\\lekce3.les", nullptr, "x\\lekce3.les"}, // it opens as it stands
+        {"C:\\Kurz\\les\\lekce9.les", "lekce0.les", kVelikost, "C:\\Kurz\\les\\lekce9.les"},
+        {"C:\\Kurz\\les\\", "lekce0.les", kVelikost, "C:\\Kurz\\les\\"},
+        {"/jinde/les/lekce3.les", "lekce0.les", kVelikost, "/jinde/les/lekce3.les"}, // no Windows path
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.radek);
@@ -131,7 +132,7 @@ TEST_F(UzivatelTest, AWindowsLessonPathFindsItsFileInTheLessonFolder) {
             EXPECT_EQ(u.Lekce->Chybovost, 3);
         }
         ASSERT_TRUE(u.UlozProfil());
-        EXPECT_EQ(Precti("../Jana.usr"), NovyProfil(p.soubor));
+        EXPECT_EQ(Precti("../Jana.usr"), NovyProfil(p.ulozi));
     }
 }
 
