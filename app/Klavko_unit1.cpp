@@ -430,9 +430,9 @@ void TKlavkoForm::ReagujNaZnak(int kod) {
     if (kod == ZnakSpatne || kod == ZnakLimitChyb) {
         // At the error limit the label shows the exceeded percentage with its maximum.
         const bool sLimitem = kod == ZnakLimitChyb || lekce.Chybovost < 100;
-        UkazChybovost(lekce.Opis ? "Chyby: " + std::to_string(Uzivatel->PocetChyb)
-                                 : PopisChybovosti(Uzivatel->AktualniChybovost, lekce.Chybovost,
-                                                   sLimitem));
+        UkazChybovost(
+            lekce.Opis ? "Chyby: " + std::to_string(Uzivatel->PocetChyb)
+                       : PopisChybovosti(Uzivatel->AktualniChybovost, lekce.Chybovost, sLimitem));
     }
     if (kod == ZnakSpatne || kod == ZnakSpravne) {
         if (Uzivatel->Zvuky)

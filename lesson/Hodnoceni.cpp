@@ -97,7 +97,8 @@ std::string NazevZnamky(std::int32_t znamka) {
 VysledekHodnoceni HodnotOpis(std::size_t delka, std::int32_t cas, std::int32_t citac,
                              std::int64_t chyby, std::size_t napsano, std::int64_t cisteUhozy) {
     VysledekHodnoceni v{};
-    v.Rychlost = DveDesetinna(ZnakuZaMinutu(delka, SekundyCviceni(cas, citac))) + " znaků za minutu";
+    v.Rychlost =
+        DveDesetinna(ZnakuZaMinutu(delka, SekundyCviceni(cas, citac))) + " znaků za minutu";
     const double chybovost =
         napsano ? static_cast<double>(chyby) / static_cast<double>(napsano) * 100.0 : 0.0;
     v.Chyby = DveDesetinna(chybovost) + "%";
@@ -110,8 +111,8 @@ VysledekHodnoceni HodnotOpis(std::size_t delka, std::int32_t cas, std::int32_t c
     const std::int32_t znamka = ZnamkaOpisu(cisteUhozy, chyby, static_cast<std::int64_t>(napsano));
     v.Znamka = znamka;
     v.Hodnoceni = "Známka: " + NazevZnamky(znamka);
-    v.Verdikt = znamka                                ? VerdiktCviceni::Splneno
+    v.Verdikt = znamka                              ? VerdiktCviceni::Splneno
                 : cisteUhozy < kNormy[2].CisteUhozy ? VerdiktCviceni::CasovyLimit
-                                                      : VerdiktCviceni::LimitChybovosti;
+                                                    : VerdiktCviceni::LimitChybovosti;
     return v;
 }

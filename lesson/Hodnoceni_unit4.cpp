@@ -88,12 +88,9 @@ void THodnoceniForm::FormShow() {
 }
 
 void THodnoceniForm::PolozRadky() {
-    const std::pair<QLabel*, QLabel*> radky[] = {{Label1, LabelChyby},
-                                                 {Label2, LabelRychlost},
-                                                 {LabelUhozy, nullptr},
-                                                 {LabelDokonceni, nullptr},
-                                                 {LabelPresnost, nullptr},
-                                                 {LabelZnamka, nullptr}};
+    const std::pair<QLabel*, QLabel*> radky[] = {
+        {Label1, LabelChyby},      {Label2, LabelRychlost},  {LabelUhozy, nullptr},
+        {LabelDokonceni, nullptr}, {LabelPresnost, nullptr}, {LabelZnamka, nullptr}};
     int y = kPrvniRadek;
     for (const auto& [popisek, hodnota] : radky) {
         if (popisek->isHidden())

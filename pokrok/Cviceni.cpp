@@ -136,8 +136,8 @@ CZaznamCviceni ZaznamCviceni(const CUzivatel& uzivatel, std::string_view napsano
     z.Verdikt = hodnoceni.Verdikt;
     if (lekce.Opis) { // a test: its errors are of what was typed, and it has a grade
         z.Druh = DruhCviceni::Opis;
-        z.Chybovost = z.Napsano ? static_cast<double>(z.Chyby) / static_cast<double>(z.Napsano) * 100
-                                : 0.0;
+        z.Chybovost =
+            z.Napsano ? static_cast<double>(z.Chyby) / static_cast<double>(z.Napsano) * 100 : 0.0;
         z.Znamka = hodnoceni.Znamka;
     }
     return z;

@@ -34,10 +34,9 @@ enum Pole : int {
     PoleNezname = PocetPoli,
 };
 constexpr std::string_view kNazvyPoli[PocetPoli] = {
-    "datum",   "soubor",          "cislo",   "druh",      "zadani",
-    "napsano", "chyby",           "sekundy", "znaku_min", "chybovost",
-    "uhozy",   "ciste_uhozy_min", "verdikt", "znaky",     "zameny",
-    "znamka"};
+    "datum",   "soubor",  "cislo",     "druh",      "zadani", "napsano",
+    "chyby",   "sekundy", "znaku_min", "chybovost", "uhozy",  "ciste_uhozy_min",
+    "verdikt", "znaky",   "zameny",    "znamka"};
 // The words of the kinds and the verdicts in the file.
 template <typename E> struct Slovo {
     E Hodnota;

@@ -12,22 +12,27 @@
 namespace {
 
 // The header (Windows-1250 in the source, UTF-8 in the file).
-const char* const kHlavicka[] = {
-    "Jméno",          "Lekce",
-    "Splněné lekce",  "Minuty celkem",
-    "Minuty za 7 dní", "Naposledy",
-    "Úhozy na začátku trendu", "Úhozy naposledy",
-    "Chyby % na začátku trendu", "Chyby % naposledy",
-    "Nejlepší opis (úhozy)", "Známka z opisu",
-    "Nejslabší klávesy", "Stagnuje",
-    "Upozornění"};
+const char* const kHlavicka[] = {"Jméno",
+                                 "Lekce",
+                                 "Splněné lekce",
+                                 "Minuty celkem",
+                                 "Minuty za 7 dní",
+                                 "Naposledy",
+                                 "Úhozy na začátku trendu",
+                                 "Úhozy naposledy",
+                                 "Chyby % na začátku trendu",
+                                 "Chyby % naposledy",
+                                 "Nejlepší opis (úhozy)",
+                                 "Známka z opisu",
+                                 "Nejslabší klávesy",
+                                 "Stagnuje",
+                                 "Upozornění"};
 
 // A number with at most two decimals and a decimal comma; 12, 12,5, 1,25.
 std::string Cislo(double cislo) {
     char text[64];
-    const auto [konec, chyba] = std::to_chars(text, text + sizeof text,
-                                              std::round(cislo * 100) / 100,
-                                              std::chars_format::fixed, 2);
+    const auto [konec, chyba] = std::to_chars(
+        text, text + sizeof text, std::round(cislo * 100) / 100, std::chars_format::fixed, 2);
     std::string s(text, chyba == std::errc() ? konec : text);
     while (s.find(',') == std::string::npos && s.find('.') != std::string::npos &&
            (s.back() == '0' || s.back() == '.'))
@@ -117,8 +122,7 @@ std::string CsvTridy(const std::vector<CZakTridy>& zaci, const CMedianTridy& med
                   trend ? Cislo(z.Trend.front().Chybovost) : std::string(),
                   trend ? Cislo(z.Trend.back().Chybovost) : std::string(),
                   z.OpisUhozy ? std::to_string(*z.OpisUhozy) : std::string(),
-                  z.OpisZnamka ? (*z.OpisZnamka ? std::to_string(*z.OpisZnamka)
-                                                : Utf8("nevyhověl"))
+                  z.OpisZnamka ? (*z.OpisZnamka ? std::to_string(*z.OpisZnamka) : Utf8("nevyhověl"))
                                : std::string(),
                   Znaky(z.SlabeKlavesy), Stav(z.Stav), Utf8(z.Varovani)});
     }
@@ -127,47 +131,6 @@ std::string CsvTridy(const std::vector<CZakTridy>& zaci, const CMedianTridy& med
                       Volitelne(median.Uhozy), "", Volitelne(median.Chybovost),
                       Volitelne(median.OpisUhozy), "", "", "", ""});
     return csv;
-}
-
-std::vector<std::vector<std::string>> RozeberCsv(std::string_view csv) {
-    if (csv.starts_with("\xEF\xBB\xBF"))
-        csv.remove_prefix(3);
-    std::vector<std::vector<std::string>> radky;
-    std::vector<std::string> radek;
-    std::string pole;
-    bool vUvozovkach = false, cteno = false;
-    for (std::size_t i = 0; i < csv.size(); ++i) {
-        const char c = csv[i];
-        cteno = true;
-        if (vUvozovkach) {
-            if (c == '"' && i + 1 < csv.size() && csv[i + 1] == '"')
-                pole += csv[++i];
-            else if (c == '"')
-                vUvozovkach = false;
-            else
-                pole += c;
-        } else if (c == '"') {
-            vUvozovkach = true;
-        } else if (c == ';') {
-            radek.push_back(std::move(pole));
-            pole.clear();
-        } else if (c == '\n' || c == '\r') {
-            if (c == '\r' && i + 1 < csv.size() && csv[i + 1] == '\n')
-                ++i;
-            radek.push_back(std::move(pole));
-            pole.clear();
-            radky.push_back(std::move(radek));
-            radek.clear();
-            cteno = false;
-        } else {
-            pole += c;
-        }
-    }
-    if (cteno) {
-        radek.push_back(std::move(pole));
-        radky.push_back(std::move(radek));
-    }
-    return radky;
 }
 
 int ExportTridy(const std::string& kurz, const std::string& soubor, std::string& chyba) {

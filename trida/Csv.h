@@ -15,10 +15,6 @@
 
 std::string CsvTridy(const std::vector<CZakTridy>& zaci, const CMedianTridy& median);
 
-// The fields of each line of a CSV file as CsvTridy writes it (UTF-8, the
-// byte-order mark left out).
-std::vector<std::vector<std::string>> RozeberCsv(std::string_view csv);
-
 // The command line's export: reads the class folder kurz (as the system names
 // it, with les/ inside) and writes its CSV to the file soubor, or to standard
 // output for "-". Returns the exit status: 0, 1 when the file cannot be

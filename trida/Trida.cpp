@@ -145,7 +145,7 @@ CMedianTridy MedianTridy(const std::vector<CZakTridy>& zaci) {
         if (z.OpisUhozy)
             opis.push_back(static_cast<double>(*z.OpisUhozy));
     }
-    return {Median(lekce),   Median(splnene), Median(minuty), Median(minuty7),
+    return {Median(lekce), Median(splnene),   Median(minuty), Median(minuty7),
             Median(uhozy), Median(chybovost), Median(opis)};
 }
 

@@ -27,10 +27,17 @@
 
 namespace {
 
-const char* const kSloupce[PocetSloupcuTridy] = {
-    "Jméno",   "Lekce",       "Splněno lekcí",    "Minuty celkem", "Minuty za 7 dní",
-    "Naposledy", "Posledních 5 cvičení", "Nejlepší opis", "Nejslabší klávesy", "Stagnuje",
-    "Upozornění"};
+const char* const kSloupce[PocetSloupcuTridy] = {"Jméno",
+                                                 "Lekce",
+                                                 "Splněno lekcí",
+                                                 "Minuty celkem",
+                                                 "Minuty za 7 dní",
+                                                 "Naposledy",
+                                                 "Posledních 5 cvičení",
+                                                 "Nejlepší opis",
+                                                 "Nejslabší klávesy",
+                                                 "Stagnuje",
+                                                 "Upozornění"};
 
 QString Cislo(double cislo) {
     return QLocale(QLocale::Czech).toString(cislo, 'f', std::round(cislo) == cislo ? 0 : 1);
@@ -57,7 +64,8 @@ QString Trend(const std::vector<CTrendCviceni>& trend) {
 QString Znaky(const std::vector<std::uint32_t>& kody) {
     QStringList znaky;
     for (std::uint32_t kod : kody)
-        znaky << (kod == ' ' ? Text("mezera") : QString::fromUcs4(reinterpret_cast<const char32_t*>(&kod), 1));
+        znaky << (kod == ' ' ? Text("mezera")
+                             : QString::fromUcs4(reinterpret_cast<const char32_t*>(&kod), 1));
     return znaky.join(QLatin1Char(' '));
 }
 
@@ -109,11 +117,11 @@ QVariant CModelTridy::Text(const CZakTridy& z, int sloupec) const {
     case STrend:
         return Trend(z.Trend);
     case SOpis:
-        return z.OpisZnamka ? QString::number(*z.OpisUhozy) + QStringLiteral(" (") +
-                                  (*z.OpisZnamka ? QString::number(*z.OpisZnamka)
-                                                 : ::Text("nevyhověl")) +
-                                  QLatin1Char(')')
-                            : QString();
+        return z.OpisZnamka
+                   ? QString::number(*z.OpisUhozy) + QStringLiteral(" (") +
+                         (*z.OpisZnamka ? QString::number(*z.OpisZnamka) : ::Text("nevyhověl")) +
+                         QLatin1Char(')')
+                   : QString();
     case SKlavesy:
         return Znaky(z.SlabeKlavesy);
     case SStagnuje:
@@ -138,9 +146,9 @@ QVariant CModelTridy::TextMedianu(int sloupec) const {
     case SMinuty7:
         return cislo(Median.Minuty7);
     case STrend:
-        return Median.Uhozy ? Cislo(*Median.Uhozy) + QStringLiteral(" · ") +
-                                  Procenta(*Median.Chybovost)
-                            : QString();
+        return Median.Uhozy
+                   ? Cislo(*Median.Uhozy) + QStringLiteral(" · ") + Procenta(*Median.Chybovost)
+                   : QString();
     case SOpis:
         return cislo(Median.OpisUhozy);
     }
@@ -161,11 +169,11 @@ QVariant CModelTridy::Klic(const CZakTridy& z, int sloupec) const {
     case SNaposledy:
         return static_cast<qlonglong>(z.Naposledy.value_or(-1));
     case STrend: // the change in net keystrokes, then where it ended
-        return z.Trend.empty() ? -1e12
-                               : static_cast<double>(z.Trend.back().CisteUhozy -
-                                                     z.Trend.front().CisteUhozy) *
-                                         1e6 +
-                                     static_cast<double>(z.Trend.back().CisteUhozy);
+        return z.Trend.empty()
+                   ? -1e12
+                   : static_cast<double>(z.Trend.back().CisteUhozy - z.Trend.front().CisteUhozy) *
+                             1e6 +
+                         static_cast<double>(z.Trend.back().CisteUhozy);
     case SOpis: // the grade first (a fail below every grade), then the keystrokes
         return z.OpisZnamka ? (*z.OpisZnamka ? 4 - *z.OpisZnamka : 0) * 1e6 +
                                   static_cast<double>(*z.OpisUhozy)
@@ -244,8 +252,7 @@ bool CRazeniTridy::lessThan(const QModelIndex& vlevo, const QModelIndex& vpravo)
 
 // --- the window -----------------------------------------------------------------
 
-TTridaForm::TTridaForm(const std::vector<std::string>& profily, std::time_t ted,
-                       QWidget* vlastnik)
+TTridaForm::TTridaForm(const std::vector<std::string>& profily, std::time_t ted, QWidget* vlastnik)
     : QDialog(vlastnik) {
     setWindowTitle(::Text("Přehled třídy"));
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
@@ -373,8 +380,8 @@ bool Uloz(const QString& soubor, const std::string& obsah) {
 
 void TTridaForm::ExportCsvClick() {
     QString soubor;
-    if (!CilovySoubor(this, "Exportovat CSV", "Soubory CSV (*.csv)",
-                      ::Text("prehled-tridy.csv"), soubor))
+    if (!CilovySoubor(this, "Exportovat CSV", "Soubory CSV (*.csv)", ::Text("prehled-tridy.csv"),
+                      soubor))
         return;
     Uloz(soubor, CsvTridy(Model->Zaci(), Model->MedianRadek()));
 }

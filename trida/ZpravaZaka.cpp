@@ -62,8 +62,8 @@ QString Procenta(double cislo) {
 
 std::string ZpravaZaka(const CZakTridy& zak, const std::string& slozkaLekci) {
     const std::time_t ted = std::time(nullptr);
-    const CPokrok pokrok = NactiPokrok(CestaHistorie(zak.Soubor).c_str(), slozkaLekci.c_str(),
-                                       MistniDen(ted));
+    const CPokrok pokrok =
+        NactiPokrok(CestaHistorie(zak.Soubor).c_str(), slozkaLekci.c_str(), MistniDen(ted));
     QByteArray bajty;
     {
         QBuffer buffer(&bajty);
@@ -90,8 +90,9 @@ std::string ZpravaZaka(const CZakTridy& zak, const std::string& slozkaLekci) {
         for (std::uint32_t kod : zak.SlabeKlavesy)
             klavesy << (kod == ' ' ? Text("mezera")
                                    : QString::fromUcs4(reinterpret_cast<const char32_t*>(&kod), 1));
-        s.Radek(Text("Nejslabší klávesy: ") +
-                (klavesy.isEmpty() ? Text("zatím nezjištěny") : klavesy.join(QStringLiteral(", "))));
+        s.Radek(Text("Nejslabší klávesy: ") + (klavesy.isEmpty()
+                                                   ? Text("zatím nezjištěny")
+                                                   : klavesy.join(QStringLiteral(", "))));
         s.Dolu(18);
         if (zak.OpisZnamka) {
             s.Radek(Text("Nejlepší opis: ") + QString::number(*zak.OpisUhozy) +
@@ -124,18 +125,20 @@ std::string ZpravaZaka(const CZakTridy& zak, const std::string& slozkaLekci) {
         s.Radek(Text("Lekce kurzu"), 13, true);
         s.Dolu(24);
         const int sloupce[] = {0, 40, 260, 310, 390, 470};
-        const char* const nazvy[] = {"Lekce", "Název", "Pokusy", "Nejlepší úhozy",
-                                     "Nejmenší chyby", "Splněno"};
+        const char* const nazvy[] = {"Lekce",          "Název",          "Pokusy",
+                                     "Nejlepší úhozy", "Nejmenší chyby", "Splněno"};
         for (int i = 0; i < 6; ++i)
-            s.Radek(Text(nazvy[i]), 9, true, sloupce[i], (i < 5 ? sloupce[i + 1] : s.Sirka) - sloupce[i] - 4);
+            s.Radek(Text(nazvy[i]), 9, true, sloupce[i],
+                    (i < 5 ? sloupce[i + 1] : s.Sirka) - sloupce[i] - 4);
         s.Dolu(16);
         for (const CLekceKurzu& l : pokrok.Lekce) {
             const bool zkousena = l.Pokusy > 0;
-            const QString bunky[] = {
-                QString::number(l.Cislo), Text(l.Nazev), QString::number(l.Pokusy),
-                zkousena ? QString::number(l.NejlepsiCiste) : QString(),
-                zkousena ? Procenta(l.NejmensiChybovost) : QString(),
-                l.Splnena ? Text("ano") : QString()};
+            const QString bunky[] = {QString::number(l.Cislo),
+                                     Text(l.Nazev),
+                                     QString::number(l.Pokusy),
+                                     zkousena ? QString::number(l.NejlepsiCiste) : QString(),
+                                     zkousena ? Procenta(l.NejmensiChybovost) : QString(),
+                                     l.Splnena ? Text("ano") : QString()};
             for (int i = 0; i < 6; ++i)
                 s.Radek(bunky[i], 9, false, sloupce[i],
                         (i < 5 ? sloupce[i + 1] : s.Sirka) - sloupce[i] - 4);

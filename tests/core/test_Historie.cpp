@@ -118,9 +118,9 @@ TEST(Historie, RecordsReadBackAsWritten) {
     nevyhovel.Znamka = 0;
     EXPECT_TRUE(RadekZaznamu(opis).ends_with("\t2\r\n"));
     EXPECT_TRUE(RadekZaznamu(nevyhovel).ends_with("\tnevyhovel\r\n"));
-    const CHistorie h = Rozeber(std::string(kHlavicka) + RadekZaznamu(Zaznam()) +
-                                RadekZaznamu(procviceni) + RadekZaznamu(opis) +
-                                RadekZaznamu(nevyhovel));
+    const CHistorie h =
+        Rozeber(std::string(kHlavicka) + RadekZaznamu(Zaznam()) + RadekZaznamu(procviceni) +
+                RadekZaznamu(opis) + RadekZaznamu(nevyhovel));
     ASSERT_EQ(h.Zaznamy.size(), 4u);
     EXPECT_EQ(h.Zaznamy[0], Zaznam());
     EXPECT_EQ(h.Zaznamy[1], procviceni);

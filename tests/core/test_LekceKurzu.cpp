@@ -179,7 +179,8 @@ TEST_F(KurzTest, TheCourseEndsWithATimedTestOfThreeAndOneOfTenMinutes) {
             testy.push_back(l.cislo);
     const int posledni = static_cast<int>(kurz.size()) - 1;
     EXPECT_EQ(testy, (std::vector<std::int32_t>{posledni - 1, posledni}));
-    for (const auto& [l, minuty] : {std::pair(kurz[posledni - 1], 3), std::pair(kurz[posledni], 10)}) {
+    for (const auto& [l, minuty] :
+         {std::pair(kurz[posledni - 1], 3), std::pair(kurz[posledni], 10)}) {
         SCOPED_TRACE("lekce" + std::to_string(l.cislo));
         EXPECT_EQ(l.opis, minuty);
         EXPECT_EQ(l.cas, minuty * 60);

@@ -64,10 +64,10 @@ TEST_F(OpisTest, OnlyAWholeNumberOfMinutesBehindKonecMakesATest) {
         {lekce + "[OPIS]-5", 0},
         {lekce + "[OPIS]tři", 0},
         {lekce + "[opis]3", 0},
-        {"[OPIS]3" + lekce, 0},                                                        // in front
-        {"[INSTRUKCE]x[ZADANI]abc[CAS]60[CHYBOVOST]5[OPIS]3[KONEC]", 0},                // before [KONEC]
-        {"[INSTRUKCE]x[OPIS]3[ZADANI]abc[CAS]60[CHYBOVOST]5[KONEC]", 0},                // in a text
-        {lekce + std::string("\0[OPIS]3", 8), 0},                                       // behind a NUL
+        {"[OPIS]3" + lekce, 0},                                          // in front
+        {"[INSTRUKCE]x[ZADANI]abc[CAS]60[CHYBOVOST]5[OPIS]3[KONEC]", 0}, // before [KONEC]
+        {"[INSTRUKCE]x[OPIS]3[ZADANI]abc[CAS]60[CHYBOVOST]5[KONEC]", 0}, // in a text
+        {lekce + std::string("\0[OPIS]3", 8), 0},                        // behind a NUL
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.obsah);
@@ -96,16 +96,15 @@ TEST(Opis, TheGradeFollowsTheCzechNorms) {
         std::int64_t ciste, chyby, napsano;
         std::int32_t znamka;
     } pripady[] = {
-        {240, 3, 2000, 1},  // 0.15 %: still 1
-        {240, 4, 2000, 2},  // 0.20 %
-        {239, 0, 2000, 2},  // too slow for 1
-        {220, 6, 2000, 2},  // 0.30 %
-        {220, 7, 2000, 3},  // 0.35 %
-        {219, 0, 2000, 3},
-        {200, 10, 2000, 3}, // 0.50 %
-        {200, 11, 2000, 0}, // 0.55 %: not passed
-        {199, 0, 2000, 0},  // too slow
-        {500, 1, 600, 2},   // 0.17 % of few characters: however fast, a 2
+        {240, 3, 2000, 1},                      // 0.15 %: still 1
+        {240, 4, 2000, 2},                      // 0.20 %
+        {239, 0, 2000, 2},                      // too slow for 1
+        {220, 6, 2000, 2},                      // 0.30 %
+        {220, 7, 2000, 3},                      // 0.35 %
+        {219, 0, 2000, 3},  {200, 10, 2000, 3}, // 0.50 %
+        {200, 11, 2000, 0},                     // 0.55 %: not passed
+        {199, 0, 2000, 0},                      // too slow
+        {500, 1, 600, 2},                       // 0.17 % of few characters: however fast, a 2
         {0, 0, 0, 0},
     };
     for (const auto& p : pripady)

@@ -1,5 +1,6 @@
 // The class overview's rows, read from profiles and histories without writing
 // anything, its medians, and its CSV.
+#include "fixtures/Csv.h"
 #include "fixtures/DocasnyKurz.h"
 #include "fixtures/Trida.h"
 #include "platform/Kodovani.h"
@@ -44,15 +45,15 @@ TEST_F(TridaTest, ARowHoldsTheProfilesLessonAndTheHistorysFigures) {
     Zapis("../Jana.usr", ProfilZaka("lekce7.les"));
     CZaznamCviceni opis2 = CviceniZaka(kTed, 3, "lekce41.les", V::Splneno, 225, DruhCviceni::Opis);
     opis2.Znamka = 2;
-    CZaznamCviceni nevyhovel = CviceniZaka(kTed, 2.9, "lekce41.les", V::CasovyLimit, 250,
-                                           DruhCviceni::Opis);
+    CZaznamCviceni nevyhovel =
+        CviceniZaka(kTed, 2.9, "lekce41.les", V::CasovyLimit, 250, DruhCviceni::Opis);
     nevyhovel.Znamka = 0;
-    CZaznamCviceni nedokonceny = CviceniZaka(kTed, 2.8, "lekce41.les", V::Nedokonceno, 300,
-                                             DruhCviceni::Opis);
+    CZaznamCviceni nedokonceny =
+        CviceniZaka(kTed, 2.8, "lekce41.les", V::Nedokonceno, 300, DruhCviceni::Opis);
     Historie("Jana", {CviceniZaka(kTed, 20, "lekce0.les", V::Splneno, 100),
                       CviceniZaka(kTed, 10, "lekce1.les", V::Splneno, 120),
-                      CviceniZaka(kTed, 9, "/jinde/les/lekce1.les", V::Splneno, 130),
-                      opis2, nevyhovel, nedokonceny,
+                      CviceniZaka(kTed, 9, "/jinde/les/lekce1.les", V::Splneno, 130), opis2,
+                      nevyhovel, nedokonceny,
                       CviceniZaka(kTed, 1, "lekce7.les", V::LimitChybovosti, 170,
                                   DruhCviceni::Procviceni)});
     const std::vector<CZakTridy> zaci = Trida();
@@ -87,14 +88,19 @@ TEST_F(TridaTest, APupilStagnatesAfterFourteenDaysWithoutANewLesson) {
     } pripady[] = {
         {"Bez", {}, StavZaka::BezCviceni},
         {"Novy", {CviceniZaka(kTed, 5, "lekce0.les", V::LimitChybovosti)}, StavZaka::Postupuje},
-        {"Zasekly", {CviceniZaka(kTed, 20, "lekce0.les", V::LimitChybovosti),
-                     CviceniZaka(kTed, 1, "lekce0.les", V::LimitChybovosti)}, StavZaka::Stagnuje},
-        {"Opakuje", {CviceniZaka(kTed, 15, "lekce3.les", V::Splneno),
-                     CviceniZaka(kTed, 2, "lekce3.les", V::Splneno)}, StavZaka::Stagnuje},
+        {"Zasekly",
+         {CviceniZaka(kTed, 20, "lekce0.les", V::LimitChybovosti),
+          CviceniZaka(kTed, 1, "lekce0.les", V::LimitChybovosti)},
+         StavZaka::Stagnuje},
+        {"Opakuje",
+         {CviceniZaka(kTed, 15, "lekce3.les", V::Splneno),
+          CviceniZaka(kTed, 2, "lekce3.les", V::Splneno)},
+         StavZaka::Stagnuje},
         {"Tesne", {CviceniZaka(kTed, 13.9, "lekce3.les", V::Splneno)}, StavZaka::Postupuje},
-        {"Procvicuje", {CviceniZaka(kTed, 30, "lekce3.les", V::Splneno),
-                        CviceniZaka(kTed, 1, "lekce9.les", V::Splneno, 150,
-                                    DruhCviceni::Procviceni)}, StavZaka::Stagnuje},
+        {"Procvicuje",
+         {CviceniZaka(kTed, 30, "lekce3.les", V::Splneno),
+          CviceniZaka(kTed, 1, "lekce9.les", V::Splneno, 150, DruhCviceni::Procviceni)},
+         StavZaka::Stagnuje},
     };
     for (const auto& p : pripady) {
         Zapis(std::string("../") + p.jmeno + ".usr", ProfilZaka("lekce3.les"));
@@ -119,9 +125,9 @@ TEST_F(TridaTest, DamagedUnreadableAndForeignFilesAreRowsWithAWarning) {
     std::filesystem::create_directory(koren / "Slozka.usr");
     Zapis("../Nectitelny.usr", ProfilZaka("lekce1.les"));
     std::filesystem::permissions(koren / "Nectitelny.usr", std::filesystem::perms::none);
-    Zapis("../Cely.his", HlavickaHistorie() + "rozbity radek\r\n" +
-                             RadekZaznamu(CviceniZaka(kTed, 1, "lekce2.les",
-                                                      VerdiktCviceni::Splneno)));
+    Zapis("../Cely.his",
+          HlavickaHistorie() + "rozbity radek\r\n" +
+              RadekZaznamu(CviceniZaka(kTed, 1, "lekce2.les", VerdiktCviceni::Splneno)));
     const SnimekSlozky pred = Snimek(koren);
 
     const std::vector<CZakTridy> zaci = Trida();
@@ -134,7 +140,8 @@ TEST_F(TridaTest, DamagedUnreadableAndForeignFilesAreRowsWithAWarning) {
         {"Obrazek", std::nullopt, "Soubor není profilem Klavka."},
         {"Prazdny", std::nullopt, "Soubor není profilem Klavka."},
         {"Slozka", std::nullopt, "Profil zmizel, nebo to není soubor."},
-        {"Useknuty", std::nullopt, "Profil je poškozen, přečten jen zčásti."}, // its lesson line: "x"
+        {"Useknuty", std::nullopt,
+         "Profil je poškozen, přečten jen zčásti."}, // its lesson line: "x"
         {"Velky", std::nullopt, "Soubor není profilem Klavka."},
     };
     for (const auto& o : ocekavano) {
@@ -144,7 +151,7 @@ TEST_F(TridaTest, DamagedUnreadableAndForeignFilesAreRowsWithAWarning) {
         EXPECT_EQ(z->Varovani, o.varovani) << o.jmeno;
     }
     EXPECT_EQ(Zak(zaci, "Cely")->Splnene, 1); // the good lines still count
-    if (geteuid() != 0) { // root reads it all the same
+    if (geteuid() != 0) {                     // root reads it all the same
         ASSERT_NE(Zak(zaci, "Nectitelny"), nullptr);
         EXPECT_EQ(Zak(zaci, "Nectitelny")->Varovani, "Profil nelze přečíst (chybí oprávnění).");
     }
@@ -177,7 +184,7 @@ TEST(Trida, TheMediansAreOfThePupilsThatHaveTheFigure) {
     EXPECT_EQ(m.Lekce, 5.5);
     EXPECT_EQ(m.Splnene, 5.5);
     EXPECT_EQ(m.Minuty, 37.5);
-    EXPECT_EQ(m.Uhozy, 150);     // of the last exercises
+    EXPECT_EQ(m.Uhozy, 150); // of the last exercises
     EXPECT_EQ(m.Chybovost, 1);
     EXPECT_EQ(m.OpisUhozy, 220);
     EXPECT_EQ(MedianTridy({}), CMedianTridy{});
@@ -239,7 +246,8 @@ TEST_F(TridaTest, TheCsvReadsBackAsTheSameRows) {
 
 TEST_F(TridaTest, TheExportReadsTheFolderAndSaysWhyItCannot) {
     Zapis("../Jana.usr", ProfilZaka("lekce3.les"));
-    const std::string kurz = koren.string(), vystup = (koren.parent_path() / "csv-test.csv").string();
+    const std::string kurz = koren.string(),
+                      vystup = (koren.parent_path() / "csv-test.csv").string();
     std::filesystem::current_path(koren.parent_path());
     std::string chyba;
     ASSERT_EQ(ExportTridy(kurz, "csv-test.csv", chyba), 0) << chyba;

@@ -2,6 +2,7 @@
 // graded in the evaluation.
 #include "app/Klavko_unit1.h"
 #include "app/Ovladace.h"
+#include "fixtures/Csv.h"
 #include "fixtures/OknaKurz.h"
 #include "fixtures/Psani.h"
 #include "fixtures/Trida.h"
@@ -39,14 +40,19 @@ protected:
             std::vector<CZaznamCviceni> historie;
         } zaci[] = {
             {"Adéla", 3, {CviceniZaka(kTed, 2, "lekce2.les", V::Splneno, 120)}},
-            {"Bořek", 9, {CviceniZaka(kTed, 30, "lekce8.les", V::Splneno, 200),
-                          CviceniZaka(kTed, 20, "lekce9.les", V::LimitChybovosti, 180)}},
+            {"Bořek",
+             9,
+             {CviceniZaka(kTed, 30, "lekce8.les", V::Splneno, 200),
+              CviceniZaka(kTed, 20, "lekce9.les", V::LimitChybovosti, 180)}},
             {"Čeněk", 1, {}},
-            {"Dana", 20, {CviceniZaka(kTed, 5, "lekce19.les", V::Splneno, 150),
-                          CviceniZaka(kTed, 1, "lekce41.les", V::Splneno, 245,
-                                      DruhCviceni::Opis)}},
-            {"Eva", 5, {CviceniZaka(kTed, 3, "lekce4.les", V::Splneno, 90),
-                        CviceniZaka(kTed, 0.1, "lekce5.les", V::CasovyLimit, 95)}},
+            {"Dana",
+             20,
+             {CviceniZaka(kTed, 5, "lekce19.les", V::Splneno, 150),
+              CviceniZaka(kTed, 1, "lekce41.les", V::Splneno, 245, DruhCviceni::Opis)}},
+            {"Eva",
+             5,
+             {CviceniZaka(kTed, 3, "lekce4.les", V::Splneno, 90),
+              CviceniZaka(kTed, 0.1, "lekce5.les", V::CasovyLimit, 95)}},
         };
         for (const auto& z : zaci) {
             Zapis("../" + Cp1250NaUtf8SNahradou(z.jmeno) + ".usr", // the system's names are UTF-8
@@ -129,7 +135,8 @@ TEST_F(TridaOknoTest, ARowShowsThePupilsFiguresAndAWarningRowSaysWhy) {
     EXPECT_EQ(Bunka(*okno, radek("Bořek"), SStagnuje), Text("stagnuje"));
     EXPECT_EQ(Bunka(*okno, radek("Čeněk"), SStagnuje), Text("bez cvičení"));
     const int poskozeny = radek("Poškozený");
-    EXPECT_EQ(Bunka(*okno, poskozeny, SUpozorneni), Text("Profil je poškozen, přečten jen zčásti."));
+    EXPECT_EQ(Bunka(*okno, poskozeny, SUpozorneni),
+              Text("Profil je poškozen, přečten jen zčásti."));
     EXPECT_FALSE(okno->Razeni->index(poskozeny, SJmeno).data(Qt::DecorationRole).isNull());
     EXPECT_TRUE(okno->Razeni->index(dana, SJmeno).data(Qt::DecorationRole).isNull());
     EXPECT_EQ(Bunka(*okno, radek("Cizí"), SUpozorneni), Text("Soubor není profilem Klavka."));
@@ -183,7 +190,8 @@ TEST_F(TridaOknoTest, NothingInTheFolderChangesAndTheExportsAreWhereChosen) {
     const auto radky = RozeberCsv(csv);
     ASSERT_EQ(radky.size(), 9u); // the header, seven pupils, the medians
     EXPECT_EQ(radky[1][0], "Ad\xC3\xA9la");
-    EXPECT_EQ(radky[8][0], "Medi\xC3\xA1n t\xC5\x99\xC3\xAD" "dy");
+    EXPECT_EQ(radky[8][0], "Medi\xC3\xA1n t\xC5\x99\xC3\xAD"
+                           "dy");
     const std::string pdf = Precti((jinam / "Borek.pdf").string());
     EXPECT_TRUE(pdf.starts_with("%PDF-")) << pdf.substr(0, 20);
     EXPECT_GT(pdf.size(), 5000u); // the chart is in it
