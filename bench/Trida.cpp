@@ -124,9 +124,11 @@ int main(int argc, char** argv) {
             std::printf("%-44s %9.1f  max %7.1f | target <= %.0f ms %s\n", popis, median,
                         Percentil(casy, 1.0), kCilTridy, met ? "met" : "MISSED");
         } else {
-            std::printf("%-44s %9.1f  max %7.1f | progress shown: %s\n", popis, median,
-                        Percentil(casy, 1.0), ukazan ? "yes" : "no");
-            splneno = splneno && ukazan;
+            // Usable: open within the second, or with its progress on the screen.
+            const bool met = median <= kCilTridy || ukazan;
+            splneno = splneno && met;
+            std::printf("%-44s %9.1f  max %7.1f | progress shown: %s, %s\n", popis, median,
+                        Percentil(casy, 1.0), ukazan ? "yes" : "no", met ? "met" : "MISSED");
             const auto t0 = std::chrono::steady_clock::now();
             std::string chyba;
             const int kod = ExportTridy(koren.string(), (koren / "trida.csv").string(), chyba);

@@ -54,8 +54,11 @@ std::string Pole(std::string text) {
     if (text.find_first_of(";\"\r\n") == std::string::npos)
         return text;
     std::string pole = "\"";
-    for (char c : text)
-        pole += c == '"' ? std::string("\"\"") : std::string(1, c);
+    for (char c : text) {
+        if (c == '"')
+            pole += '"'; // doubled
+        pole += c;
+    }
     return pole + "\"";
 }
 
@@ -93,8 +96,11 @@ std::string Stav(StavZaka stav) {
 }
 
 void PridejRadek(std::string& csv, const std::vector<std::string>& pole) {
-    for (std::size_t i = 0; i < pole.size(); ++i)
-        csv += (i ? ";" : "") + Pole(pole[i]);
+    for (std::size_t i = 0; i < pole.size(); ++i) {
+        if (i)
+            csv += ';';
+        csv += Pole(pole[i]);
+    }
     csv += "\r\n";
 }
 
