@@ -62,27 +62,6 @@ std::string Pole(std::string text) {
     return pole + "\"";
 }
 
-std::string Znaky(const std::vector<std::uint32_t>& kody) {
-    std::string text;
-    for (std::uint32_t kod : kody) {
-        if (!text.empty())
-            text += ' ';
-        char utf8[5] = {};
-        if (kod < 0x80) {
-            utf8[0] = static_cast<char>(kod);
-        } else if (kod < 0x800) {
-            utf8[0] = static_cast<char>(0xC0 | kod >> 6);
-            utf8[1] = static_cast<char>(0x80 | (kod & 0x3F));
-        } else {
-            utf8[0] = static_cast<char>(0xE0 | kod >> 12);
-            utf8[1] = static_cast<char>(0x80 | (kod >> 6 & 0x3F));
-            utf8[2] = static_cast<char>(0x80 | (kod & 0x3F));
-        }
-        text += kod == ' ' ? std::string("mezera") : std::string(utf8);
-    }
-    return text;
-}
-
 std::string Stav(StavZaka stav) {
     switch (stav) {
     case StavZaka::Stagnuje:
@@ -130,7 +109,7 @@ std::string CsvTridy(const std::vector<CZakTridy>& zaci, const CMedianTridy& med
                   z.OpisUhozy ? std::to_string(*z.OpisUhozy) : std::string(),
                   z.OpisZnamka ? (*z.OpisZnamka ? std::to_string(*z.OpisZnamka) : Utf8("nevyhověl"))
                                : std::string(),
-                  Znaky(z.SlabeKlavesy), Stav(z.Stav), Utf8(z.Varovani)});
+                  Utf8(Klavesy(z.SlabeKlavesy)), Stav(z.Stav), Utf8(z.Varovani)});
     }
     PridejRadek(csv, {Utf8("Medián třídy"), Volitelne(median.Lekce), Volitelne(median.Splnene),
                       Volitelne(median.Minuty), Volitelne(median.Minuty7), "", "",

@@ -60,7 +60,7 @@ std::string_view JmenoSouboru(std::string_view cesta) {
 }
 
 // The weakest keys of the history. Empty until the weak-spot rates are reckoned.
-std::vector<std::uint32_t> SlabeKlavesy(const CHistorie&) {
+std::vector<std::string> SlabeKlavesy(const CHistorie&) {
     return {};
 }
 
@@ -69,8 +69,11 @@ void CtiHistorii(const std::string& soubor, std::time_t ted, CZakTridy& zak) {
     if (cesta.empty())
         return;
     const CHistorie historie = NactiHistorii(cesta.c_str());
-    if (!historie.Varovani.empty())
-        zak.Varovani += (zak.Varovani.empty() ? "" : " ") + historie.Varovani;
+    if (!historie.Varovani.empty()) {
+        if (!zak.Varovani.empty())
+            zak.Varovani += ' ';
+        zak.Varovani += historie.Varovani;
+    }
     const std::vector<CZaznamCviceni>& zaznamy = historie.Zaznamy;
     if (zaznamy.empty())
         return;
@@ -159,4 +162,15 @@ std::string DatumCviceni(std::int64_t cas, std::int32_t posun) {
     std::string datum = DatumZaznamu(cas, posun).substr(0, 16);
     datum[10] = ' ';
     return datum;
+}
+
+// "Ř Ž mezerník".
+std::string Klavesy(const std::vector<std::string>& nazvy) {
+    std::string text;
+    for (const std::string& nazev : nazvy) {
+        if (!text.empty())
+            text += ' ';
+        text += nazev;
+    }
+    return text;
 }

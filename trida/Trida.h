@@ -34,15 +34,16 @@ struct CZakTridy {
     std::string Jmeno;  // the pupil's name: Jana
     // The current lesson's number from the profile; none when it cannot be read.
     std::optional<std::int32_t> Lekce;
-    std::int32_t Splnene = 0;                // different lessons passed
-    std::int64_t Sekundy = 0;                // practised in all
-    std::int64_t Sekundy7 = 0;               // practised on the last 7 days, today included
-    std::optional<std::int64_t> Naposledy;   // the end of the last exercise
-    std::int32_t PosunNaposledy = 0;         // its local time's offset in minutes
-    std::vector<CTrendCviceni> Trend;        // the last CviceniTrendu exercises, oldest first
-    std::optional<std::int64_t> OpisUhozy;   // the best graded timed test: its net keystrokes
-    std::optional<std::int32_t> OpisZnamka;  // and grade (0 not passed)
-    std::vector<std::uint32_t> SlabeKlavesy; // code points, the weakest first
+    std::int32_t Splnene = 0;               // different lessons passed
+    std::int64_t Sekundy = 0;               // practised in all
+    std::int64_t Sekundy7 = 0;              // practised on the last 7 days, today included
+    std::optional<std::int64_t> Naposledy;  // the end of the last exercise
+    std::int32_t PosunNaposledy = 0;        // its local time's offset in minutes
+    std::vector<CTrendCviceni> Trend;       // the last CviceniTrendu exercises, oldest first
+    std::optional<std::int64_t> OpisUhozy;  // the best graded timed test: its net keystrokes
+    std::optional<std::int32_t> OpisZnamka; // and grade (0 not passed)
+    // The weakest keys as the learner calls them (Windows-1250), the weakest first.
+    std::vector<std::string> SlabeKlavesy;
     StavZaka Stav = StavZaka::BezCviceni;
     std::string Varovani; // what could not be read (Windows-1250); empty when all was
     bool operator==(const CZakTridy&) const = default;
@@ -65,3 +66,6 @@ bool TridaCitelna();
 
 // "2026-12-12 14:30" in the exercise's local time.
 std::string DatumCviceni(std::int64_t cas, std::int32_t posun);
+
+// The keys' names in one text: "Ř Ž mezerník".
+std::string Klavesy(const std::vector<std::string>& nazvy);

@@ -61,14 +61,6 @@ QString Trend(const std::vector<CTrendCviceni>& trend) {
            Procenta(prvni.Chybovost) + k + Procenta(posledni.Chybovost);
 }
 
-QString Znaky(const std::vector<std::uint32_t>& kody) {
-    QStringList znaky;
-    for (std::uint32_t kod : kody)
-        znaky << (kod == ' ' ? Text("mezera")
-                             : QString::fromUcs4(reinterpret_cast<const char32_t*>(&kod), 1));
-    return znaky.join(QLatin1Char(' '));
-}
-
 QString Stav(StavZaka stav) {
     switch (stav) {
     case StavZaka::Stagnuje:
@@ -123,7 +115,7 @@ QVariant CModelTridy::Text(const CZakTridy& z, int sloupec) const {
                          QLatin1Char(')')
                    : QString();
     case SKlavesy:
-        return Znaky(z.SlabeKlavesy);
+        return ::Text(Klavesy(z.SlabeKlavesy));
     case SStagnuje:
         return Stav(z.Stav);
     case SUpozorneni:

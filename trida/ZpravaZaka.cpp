@@ -86,13 +86,9 @@ std::string ZpravaZaka(const CZakTridy& zak, const std::string& slozkaLekci) {
                 Text(" min, za posledních 7 dní ") + QString::number(zak.Sekundy7 / 60) +
                 QStringLiteral(" min."));
         s.Dolu(18);
-        QStringList klavesy;
-        for (std::uint32_t kod : zak.SlabeKlavesy)
-            klavesy << (kod == ' ' ? Text("mezera")
-                                   : QString::fromUcs4(reinterpret_cast<const char32_t*>(&kod), 1));
-        s.Radek(Text("Nejslabší klávesy: ") + (klavesy.isEmpty()
+        s.Radek(Text("Nejslabší klávesy: ") + (zak.SlabeKlavesy.empty()
                                                    ? Text("zatím nezjištěny")
-                                                   : klavesy.join(QStringLiteral(", "))));
+                                                   : Text(Klavesy(zak.SlabeKlavesy))));
         s.Dolu(18);
         if (zak.OpisZnamka) {
             s.Radek(Text("Nejlepší opis: ") + QString::number(*zak.OpisUhozy) +

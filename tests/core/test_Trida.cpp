@@ -204,7 +204,7 @@ TEST_F(TridaTest, TheCsvReadsBackAsTheSameRows) {
     jana.Trend = {{142, 2.5}, {168, 1.4}};
     jana.OpisUhozy = 231;
     jana.OpisZnamka = 2;
-    jana.SlabeKlavesy = {0x159, 0x17E, ' '};
+    jana.SlabeKlavesy = {"Ř", "Ž", "mezerník"};
     jana.Stav = StavZaka::Postupuje;
     CZakTridy divny;
     divny.Jmeno = "=HYPERLINK(\"x\";\"y\")";
@@ -231,7 +231,7 @@ TEST_F(TridaTest, TheCsvReadsBackAsTheSameRows) {
          utf8("Chyby % na začátku trendu"), "Chyby % naposledy", utf8("Nejlepší opis (úhozy)"),
          utf8("Známka z opisu"), utf8("Nejslabší klávesy"), "Stagnuje", utf8("Upozornění")},
         {utf8("Jana Nováková"), "12", "11", "91", "10", "2026-12-12 16:00", "142", "168", "2,5",
-         "1,4", "231", "2", utf8("ř ž mezera"), "ne", ""},
+         "1,4", "231", "2", utf8("Ř Ž mezerník"), "ne", ""},
         {"'=HYPERLINK(\"x\";\"y\")", "", "0", "0", "0", "", "", "", "", "", "190",
          utf8("nevyhověl"), "", "ano", utf8("Profil je poškozen; přečten jen \"zčásti\".")},
         {"Petr;Pavel", "", "0", "0", "0", "", "", "", "", "", "", "", "", utf8("bez cvičení"), ""},
