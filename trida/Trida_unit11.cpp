@@ -375,7 +375,12 @@ void TTridaForm::ExportCsvClick() {
     if (!CilovySoubor(this, "Exportovat CSV", "Soubory CSV (*.csv)", ::Text("prehled-tridy.csv"),
                       soubor))
         return;
-    Uloz(soubor, CsvTridy(Model->Zaci(), Model->MedianRadek()));
+    // The rows in the order the table shows them.
+    std::vector<CZakTridy> zaci;
+    for (int radek = 0; radek < Razeni->rowCount(); ++radek)
+        if (const CZakTridy* zak = ZakRadku(radek))
+            zaci.push_back(*zak);
+    Uloz(soubor, CsvTridy(zaci, Model->MedianRadek()));
 }
 
 void TTridaForm::TiskPdfClick() {

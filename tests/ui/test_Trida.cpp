@@ -189,7 +189,11 @@ TEST_F(TridaOknoTest, NothingInTheFolderChangesAndTheExportsAreWhereChosen) {
     const std::string csv = Precti((jinam / "trida.csv").string());
     const auto radky = RozeberCsv(csv);
     ASSERT_EQ(radky.size(), 9u); // the header, seven pupils, the medians
+    // In the table's order, Czech: C, then Č.
     EXPECT_EQ(radky[1][0], "Ad\xC3\xA9la");
+    EXPECT_EQ(radky[3][0], "Ciz\xC3\xAD");
+    EXPECT_EQ(radky[4][0], "\xC4\x8C"
+                           "en\xC4\x9Bk");
     EXPECT_EQ(radky[8][0], "Medi\xC3\xA1n t\xC5\x99\xC3\xAD"
                            "dy");
     const std::string pdf = Precti((jinam / "Borek.pdf").string());
