@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -225,21 +226,21 @@ QVariant CModelTridy::headerData(int sekce, Qt::Orientation smer, int role) cons
     return QAbstractTableModel::headerData(sekce, smer, role);
 }
 
+bool CRazeniTridy::filterAcceptsRow(int radek, const QModelIndex&) const {
+    return !static_cast<const CModelTridy*>(sourceModel())->JeMedian(radek);
+}
+
 bool CRazeniTridy::lessThan(const QModelIndex& vlevo, const QModelIndex& vpravo) const {
-    const auto* model = static_cast<const CModelTridy*>(sourceModel());
-    // Qt turns the comparison round for a descending order: the median row
-    // counts as the greatest one way and the least the other, so it ends last.
-    const bool vzestupne = sortOrder() == Qt::AscendingOrder;
-    if (model->JeMedian(vlevo.row()))
-        return !vzestupne;
-    if (model->JeMedian(vpravo.row()))
-        return vzestupne;
     const QVariant a = vlevo.data(Qt::UserRole), b = vpravo.data(Qt::UserRole);
     if (a.userType() == QMetaType::QString) { // names in Czech order: C, Č, D, ... H, CH, I
         static const QCollator cesky{QLocale(QLocale::Czech)};
         return cesky.compare(a.toString(), b.toString()) < 0;
     }
     return QVariant::compare(a, b) == QPartialOrdering::Less;
+}
+
+bool CPaticeTridy::filterAcceptsRow(int radek, const QModelIndex&) const {
+    return static_cast<const CModelTridy*>(sourceModel())->JeMedian(radek);
 }
 
 // --- the window -----------------------------------------------------------------
@@ -271,8 +272,13 @@ TTridaForm::TTridaForm(const std::vector<std::string>& profily, std::time_t ted,
     Tabulka->verticalHeader()->hide();
     Tabulka->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     Tabulka->setWordWrap(false);
-    rozvrzeni->addWidget(Tabulka, 1);
+    auto* tabulka = new QVBoxLayout; // the table and its footer, joined
+    tabulka->setSpacing(0);
+    tabulka->addWidget(Tabulka, 1);
     connect(Tabulka, &QTableView::doubleClicked, this, &TTridaForm::TabulkaDoubleClick);
+    VytvorPatici();
+    tabulka->addWidget(Median);
+    rozvrzeni->addLayout(tabulka, 1);
 
     auto* napoveda = new QLabel(::Text("Dvojklikem na žáka zobrazíte jeho pokrok."), this);
     rozvrzeni->addWidget(napoveda);
@@ -293,6 +299,31 @@ TTridaForm::TTridaForm(const std::vector<std::string>& profily, std::time_t ted,
     Tabulka->sortByColumn(SJmeno, Qt::AscendingOrder);
     Tabulka->resizeColumnsToContents();
     Tabulka->horizontalHeader()->setStretchLastSection(true);
+    for (int sloupec = 0; sloupec < PocetSloupcuTridy; ++sloupec)
+        Median->setColumnWidth(sloupec, Tabulka->columnWidth(sloupec));
+}
+
+// One row under the table, its columns as wide as the table's and scrolled with them.
+void TTridaForm::VytvorPatici() {
+    Patice = new CPaticeTridy(this);
+    Patice->setSourceModel(Model);
+    Median = new QTableView(this);
+    Median->setAccessibleName(::Text("Medián třídy"));
+    Median->setModel(Patice);
+    Median->horizontalHeader()->hide();
+    Median->verticalHeader()->hide();
+    Median->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    Median->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Median->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Median->setSelectionMode(QAbstractItemView::NoSelection);
+    Median->setFocusPolicy(Qt::NoFocus);
+    Median->setWordWrap(false);
+    Median->setFixedHeight(fontMetrics().height() + 6 + 2 * Median->frameWidth());
+    Median->horizontalHeader()->setStretchLastSection(true);
+    connect(Tabulka->horizontalHeader(), &QHeaderView::sectionResized, Median,
+            [this](int sloupec, int, int sirka) { Median->setColumnWidth(sloupec, sirka); });
+    connect(Tabulka->horizontalScrollBar(), &QScrollBar::valueChanged,
+            Median->horizontalScrollBar(), &QScrollBar::setValue);
 }
 
 // Read on this thread, profile by profile; the progress dialog shows only
@@ -331,7 +362,7 @@ void TTridaForm::Nacti(const std::vector<std::string>& profily, std::time_t ted)
 
 const CZakTridy* TTridaForm::ZakRadku(int radek) const {
     const QModelIndex zdroj = Razeni->mapToSource(Razeni->index(radek, 0));
-    if (!zdroj.isValid() || Model->JeMedian(zdroj.row()))
+    if (!zdroj.isValid())
         return nullptr;
     return &Model->Zaci()[static_cast<std::size_t>(zdroj.row())];
 }

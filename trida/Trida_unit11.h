@@ -57,14 +57,25 @@ private:
     CMedianTridy Median;
 };
 
-// Sorts the pupils by any column; the median row stays at the bottom.
+// The pupils' rows, sorted by any column; the medians' row is left to the footer.
 class CRazeniTridy : public QSortFilterProxyModel {
     Q_OBJECT
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
 
 protected:
+    bool filterAcceptsRow(int radek, const QModelIndex& rodic) const override;
     bool lessThan(const QModelIndex& vlevo, const QModelIndex& vpravo) const override;
+};
+
+// The medians' row alone, for the footer under the table.
+class CPaticeTridy : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int radek, const QModelIndex& rodic) const override;
 };
 
 class TTridaForm : public QDialog {
@@ -77,13 +88,15 @@ public:
 
     QLabel* Souhrn = nullptr;
     QTableView* Tabulka = nullptr;
+    QTableView* Median = nullptr; // the class's medians, always in sight under the table
     QPushButton* ExportCsv = nullptr;
     QPushButton* TiskPdf = nullptr;
     QPushButton* Zavrit = nullptr;
     CModelTridy* Model = nullptr;
     CRazeniTridy* Razeni = nullptr;
+    CPaticeTridy* Patice = nullptr;
 
-    // The pupil of the view's row, or null for the median row.
+    // The pupil of the table's row.
     const CZakTridy* ZakRadku(int radek) const;
 
     // Event handlers.
@@ -92,5 +105,6 @@ public:
     void TiskPdfClick();
 
 private:
+    void VytvorPatici();
     void Nacti(const std::vector<std::string>& profily, std::time_t ted);
 };

@@ -81,19 +81,21 @@ protected:
 
 } // namespace
 
-// Every column sorts both ways by what it shows, and the medians stay last.
-TEST_F(TridaOknoTest, EveryColumnSortsAndTheMedianRowStaysLast) {
+// Every column sorts both ways by what it shows; the medians stay in sight under the table.
+TEST_F(TridaOknoTest, EveryColumnSortsAndTheMediansStayInSight) {
     const auto okno = Okno();
     const int radku = okno->Razeni->rowCount();
-    ASSERT_EQ(radku, 8);
+    ASSERT_EQ(radku, 7);
+    ASSERT_EQ(okno->Median->model()->rowCount(), 1);
     const QCollator cesky{QLocale(QLocale::Czech)};
     EXPECT_EQ(okno->Souhrn->text(), Text("Žáků: 7, s upozorněním: 2"));
     for (int sloupec = 0; sloupec < PocetSloupcuTridy; ++sloupec) {
         for (Qt::SortOrder poradi : {Qt::AscendingOrder, Qt::DescendingOrder}) {
             SCOPED_TRACE(sloupec * 10 + poradi);
             okno->Tabulka->horizontalHeader()->setSortIndicator(sloupec, poradi);
-            EXPECT_EQ(Bunka(*okno, radku - 1, SJmeno), Text("Medián třídy"));
-            for (int r = 0; r + 2 < radku; ++r) {
+            EXPECT_EQ(okno->Median->model()->index(0, SJmeno).data().toString(),
+                      Text("Medián třídy"));
+            for (int r = 0; r + 1 < radku; ++r) {
                 const QVariant a = okno->Razeni->index(r, sloupec).data(Qt::UserRole);
                 const QVariant b = okno->Razeni->index(r + 1, sloupec).data(Qt::UserRole);
                 const bool spravne =
@@ -110,8 +112,11 @@ TEST_F(TridaOknoTest, EveryColumnSortsAndTheMedianRowStaysLast) {
     QStringList jmena;
     for (int r = 0; r < radku; ++r)
         jmena << Bunka(*okno, r, SJmeno);
-    EXPECT_EQ(jmena, Text("Adéla Bořek Cizí Čeněk Dana Eva Poškozený").split(QLatin1Char(' ')) +
-                         QStringList{Text("Medián třídy")});
+    EXPECT_EQ(jmena, Text("Adéla Bořek Cizí Čeněk Dana Eva Poškozený").split(QLatin1Char(' ')));
+    // The footer's columns follow the table's.
+    okno->Tabulka->setColumnWidth(SLekce, 123);
+    EXPECT_EQ(okno->Median->columnWidth(SLekce), 123);
+    EXPECT_EQ(okno->Median->model()->index(0, SLekce).data().toString(), QStringLiteral("5"));
 }
 
 TEST_F(TridaOknoTest, ARowShowsThePupilsFiguresAndAWarningRowSaysWhy) {
@@ -157,7 +162,6 @@ TEST_F(TridaOknoTest, ADoubleClickShowsThePupilsProgressReadOnly) {
         p->Zavrit->click();
     }});
     okno->TabulkaDoubleClick(okno->Razeni->index(1, SLekce));
-    okno->TabulkaDoubleClick(okno->Razeni->index(okno->Razeni->rowCount() - 1, 0)); // the medians
 }
 
 // Opening, exporting and printing write only the files the teacher chose,
