@@ -152,7 +152,7 @@ TSpusteni RozeberPrikazovouRadku(const QStringList& argumenty) {
     const QCommandLineOption prehled(QStringLiteral("prehled-csv"),
                                      Text("Zapíše přehled třídy ze složky s kurzem do souboru "
                                           "CSV (\"-\": na standardní výstup) a skončí; "
-                                          "nepotřebuje obrazovku a do složky nic nezapíše."),
+                                          "nepotřebuje obrazovku a nic jiného nezapisuje."),
                                      Text("SOUBOR"));
     const QCommandLineOption napoveda({QStringLiteral("h"), QStringLiteral("help")},
                                       Text("Vypíše tuto nápovědu."));
