@@ -89,8 +89,8 @@ void THodnoceniForm::FormShow() {
 
 void THodnoceniForm::PolozRadky() {
     const std::pair<QLabel*, QLabel*> radky[] = {
-        {Label1, LabelChyby},      {Label2, LabelRychlost},  {LabelUhozy, nullptr},
-        {LabelDokonceni, nullptr}, {LabelPresnost, nullptr}, {LabelZnamka, nullptr}};
+        {Label1, LabelChyby},     {Label2, LabelRychlost},   {LabelUhozy, nullptr},
+        {LabelPresnost, nullptr}, {LabelDokonceni, nullptr}, {LabelZnamka, nullptr}};
     int y = kPrvniRadek;
     for (const auto& [popisek, hodnota] : radky) {
         if (popisek->isHidden())
