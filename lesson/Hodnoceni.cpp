@@ -21,22 +21,34 @@ std::string PopisChybovosti(float aktualniChybovost, std::int32_t chybovost, boo
     return popis;
 }
 
+std::int64_t UplynuleSekundy(std::int32_t cas, std::int32_t citac) {
+    return cas != -10 ? static_cast<std::int64_t>(cas) - citac : citac;
+}
+
+namespace {
+
+// The seconds the speed is measured over: never none.
+float SekundyMereni(std::int32_t cas, std::int32_t citac) {
+    const float t = static_cast<float>(UplynuleSekundy(cas, citac));
+    return t == 0 ? 1 : t;
+}
+
+} // namespace
+
+double ZnakuZaMinutu(std::size_t delka, std::int32_t cas, std::int32_t citac) {
+    return static_cast<double>(delka) / static_cast<double>(SekundyMereni(cas, citac)) * 60.0;
+}
+
 VysledekHodnoceni Zhodnot(std::size_t delka, std::int32_t cas, std::int32_t citac,
                           std::int32_t chybovost, float aktualniChybovost) {
     VysledekHodnoceni v{{}, {}, true};
 
-    // The seconds of the exercise: those used of the limit, or those counted up.
-    float t = cas != -10 ? static_cast<float>(static_cast<std::int64_t>(cas) - citac)
-                         : static_cast<float>(citac);
-    if (t == 0)
-        t = 1;
-
+    const float t = SekundyMereni(cas, citac);
     if (static_cast<double>(cas) == static_cast<double>(t)) { // the whole limit was used
         v.Rychlost = "Nebyl splněn časový limit!";
         v.DalsiLekce = false;
     } else {
-        v.Rychlost = DveDesetinna(static_cast<double>(delka) / static_cast<double>(t) * 60.0) +
-                     " znaků za minutu";
+        v.Rychlost = DveDesetinna(ZnakuZaMinutu(delka, cas, citac)) + " znaků za minutu";
     }
 
     // Strictly below the limit; reaching it is a miss.
