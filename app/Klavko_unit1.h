@@ -4,11 +4,15 @@
 
 #include "profile/Uzivatel.h"
 
+#include <QHash>
 #include <QMainWindow>
+#include <QRect>
+#include <QTextCharFormat>
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 
 class QAction;
 class QActionGroup;
@@ -23,6 +27,8 @@ class CTextBezCR;
 class QTimer;
 class TRichEdit;
 class TShape;
+class TZnacky;
+class TZvyrazneniZnaku;
 
 class TKlavkoForm : public QMainWindow {
     Q_OBJECT
@@ -56,6 +62,10 @@ public:
     void Hra1Click();
     void Jakpst1Click();
     void OProgramu1Click();
+    void BarvyPrstu1Click();
+
+    // The status line from the profile, its lesson and the typed text.
+    void UkazStav();
 
     // The texts of the two boxes as the program reads them: Windows-1250, CR LF.
     std::string TextBoxu(const QTextEdit* box) const;
@@ -77,7 +87,7 @@ public:
     QMenu* Zobrazit1 = nullptr;
     QAction* Instrukce1 = nullptr;
     QAction* Statistiky2 = nullptr;
-    QLabel* Image1 = nullptr; // paints the three markers over the picture
+    TZnacky* Image1 = nullptr; // paints the three markers over the picture
     TShape* Shape1 = nullptr;
     QAction* Zvuky1 = nullptr;
     QMenu* Pomoc1 = nullptr;
@@ -92,6 +102,8 @@ public:
     QMenu* Pismo = nullptr;
     QAction* Normalni = nullptr;
     QAction* Vetsi = nullptr;
+    QAction* BarvyPrstu1 = nullptr; // "Zobrazit → Barvy prstů"
+    QLabel* StavovyRadek = nullptr; // under the keyboard
 
     std::unique_ptr<CUzivatel> Uzivatel;
 
@@ -102,6 +114,19 @@ protected:
 
 private:
     void VytvorKomponenty();
+    // The components at the places the window's present size gives them.
+    void RozmistiKomponenty();
+    QHash<QWidget*, QRect> NavrhMist; // each component's design place
+    // The design size in the middle of the screen, or what of it the screen holds.
+    void UmistiPoPrvnimSpusteni();
+    void ZapamatujMisto();
+    void NactiObrazekKlavesnice();
+    void UkazBarvyPrstu();
+    // The next character of the assignment (none: -1) with a background of its own.
+    void ZvyrazniDalsiZnak(int pozice);
+    void NastavFormatDalsihoZnaku();
+    TZvyrazneniZnaku* DalsiZnak = nullptr;
+    QTextCharFormat FormatDalsihoZnaku;
     void VytvorMenu();
     void ZalamujStejne();
     void HlidejFokus();
@@ -112,7 +137,9 @@ private:
     // The end of an exercise: save, evaluation, counters to zero, refresh.
     void UkonciCviceni();
     void UkazChybovost(const std::string& popis);
-    std::string PopisChybovostiLabelu; // the error label's text as last set
+    void UkazChybovost(float chybovost, std::int32_t limit, bool sLimitem);
+    std::string PopisChybovostiLabelu;                     // the error label's text as last set
+    std::tuple<float, std::int32_t, bool> CislaChybovosti; // and the figures it was made from
     void PolozZnacku(TShape* znacka, int kod);
     // Follows the dead keys and pre-edit text that reach the typed box.
     void SledujMrtveKlavesy(QEvent* udalost);

@@ -4,8 +4,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSvgRenderer>
 
 #include <algorithm>
+#include <cmath>
 
 TRichEdit::TRichEdit(QWidget* rodic) : QTextEdit(rodic) {
     setAcceptRichText(false);
@@ -95,12 +97,39 @@ void TShape::resize(int sirka, int vyska) {
     setGeometry(Obdelnik.x(), Obdelnik.y(), sirka, vyska);
 }
 
-TZnacky::TZnacky(QWidget* rodic) : QLabel(rodic) {
+TZnacky::TZnacky(QWidget* rodic, const QRect& navrh) : QWidget(rodic), Navrh(navrh) {
+    setGeometry(navrh);
     // The picture covers its whole place: nothing beneath it is painted for it.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 TZnacky::~TZnacky() = default;
+
+bool TZnacky::NactiObrazek(const QString& soubor) {
+    if (soubor.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        auto svg = std::make_unique<QSvgRenderer>(soubor);
+        if (!svg->isValid() || svg->viewBoxF().isEmpty())
+            return false;
+        Svg = std::move(svg);
+        Bitmapa = QImage();
+    } else {
+        QImage bitmapa(soubor);
+        if (bitmapa.isNull())
+            return false;
+        NastavObrazek(bitmapa);
+        return true;
+    }
+    Vykresleny = QPixmap();
+    update();
+    return true;
+}
+
+void TZnacky::NastavObrazek(const QImage& obrazek) {
+    Svg.reset();
+    Bitmapa = obrazek;
+    Vykresleny = QPixmap();
+    update();
+}
 
 TShape* TZnacky::Pridej(const QRect& obdelnik) {
     Znacky.push_back(std::make_unique<TShape>(this, obdelnik));
@@ -108,17 +137,54 @@ TShape* TZnacky::Pridej(const QRect& obdelnik) {
     return Znacky.back().get();
 }
 
-void TZnacky::Prekresli(const QRect& obdelnik) {
-    if (!obdelnik.isEmpty())
-        update(obdelnik.translated(-pos()));
+double TZnacky::Meritko() const {
+    return static_cast<double>(width()) / Navrh.width();
 }
 
-void TZnacky::paintEvent(QPaintEvent*) {
+QRect TZnacky::NaObrazku(const QRect& obdelnik) const {
+    if (obdelnik.isEmpty())
+        return {};
+    const double m = Meritko();
+    const auto x = [&](int v) { return static_cast<int>(std::lround((v - Navrh.x()) * m)); };
+    const auto y = [&](int v) { return static_cast<int>(std::lround((v - Navrh.y()) * m)); };
+    const int vlevo = x(obdelnik.x()), nahore = y(obdelnik.y());
+    return {vlevo, nahore, std::max(1, x(obdelnik.x() + obdelnik.width()) - vlevo),
+            std::max(1, y(obdelnik.y() + obdelnik.height()) - nahore)};
+}
+
+void TZnacky::Prekresli(const QRect& obdelnik) {
+    if (!obdelnik.isEmpty())
+        update(NaObrazku(obdelnik));
+}
+
+void TZnacky::Vykresli() {
+    const qreal pomer = devicePixelRatioF();
+    Vykresleny = QPixmap(size() * pomer);
+    Vykresleny.setDevicePixelRatio(pomer);
+    Vykresleny.fill(palette().color(QPalette::Window));
+    QPainter p(&Vykresleny);
+    const double m = Meritko();
+    if (Svg) {
+        const QSizeF jednotky = Svg->viewBoxF().size();
+        Svg->render(&p, QRectF(0, 0, jednotky.width() * m, jednotky.height() * m));
+    } else if (!Bitmapa.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(0, 0, Bitmapa.width() * m, Bitmapa.height() * m), Bitmapa);
+    }
+}
+
+void TZnacky::paintEvent(QPaintEvent* udalost) {
+    if (Vykresleny.isNull() || Vykresleny.devicePixelRatio() != devicePixelRatioF() ||
+        Vykresleny.deviceIndependentSize() != QSizeF(size()))
+        Vykresli();
     QPainter p(this);
-    if (!pixmap().isNull())
-        p.drawPixmap(0, 0, pixmap());
+    // Only the places asked for: a marker's move is two small ones.
+    const qreal pomer = Vykresleny.devicePixelRatio();
+    for (const QRect& misto : udalost->region())
+        p.drawPixmap(QRectF(misto), Vykresleny,
+                     QRectF(QPointF(misto.topLeft()) * pomer, QSizeF(misto.size()) * pomer));
     p.setCompositionMode(QPainter::RasterOp_NotDestination);
     for (const auto& znacka : Znacky)
         if (!znacka->geometry().isEmpty())
-            p.fillRect(znacka->geometry().translated(-pos()), Qt::black);
+            p.fillRect(NaObrazku(znacka->geometry()), Qt::black);
 }
