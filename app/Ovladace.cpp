@@ -119,7 +119,7 @@ bool TZnacky::NactiObrazek(const QString& soubor) {
         NastavObrazek(bitmapa);
         return true;
     }
-    Vykresleny = QPixmap();
+    Vykresleny = Obracene = QImage();
     update();
     return true;
 }
@@ -127,7 +127,7 @@ bool TZnacky::NactiObrazek(const QString& soubor) {
 void TZnacky::NastavObrazek(const QImage& obrazek) {
     Svg.reset();
     Bitmapa = obrazek;
-    Vykresleny = QPixmap();
+    Vykresleny = Obracene = QImage();
     update();
 }
 
@@ -158,11 +158,12 @@ void TZnacky::Prekresli(const QRect& obdelnik) {
 }
 
 void TZnacky::Vykresli() {
-    const qreal pomer = devicePixelRatioF();
-    Vykresleny = QPixmap(size() * pomer);
-    Vykresleny.setDevicePixelRatio(pomer);
+    PomerVykresleni = devicePixelRatioF();
+    // Opaque, so that a marker's move copies its pixels rather than blends them.
+    Vykresleny = QImage(size() * PomerVykresleni, QImage::Format_RGB32);
     Vykresleny.fill(palette().color(QPalette::Window));
     QPainter p(&Vykresleny);
+    p.scale(PomerVykresleni, PomerVykresleni);
     const double m = Meritko();
     if (Svg) {
         const QSizeF jednotky = Svg->viewBoxF().size();
@@ -171,20 +172,33 @@ void TZnacky::Vykresli() {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(QRectF(0, 0, Bitmapa.width() * m, Bitmapa.height() * m), Bitmapa);
     }
+    p.end();
+    Obracene = Vykresleny;
+    Obracene.invertPixels();
 }
 
 void TZnacky::paintEvent(QPaintEvent* udalost) {
-    if (Vykresleny.isNull() || Vykresleny.devicePixelRatio() != devicePixelRatioF() ||
-        Vykresleny.deviceIndependentSize() != QSizeF(size()))
+    if (Vykresleny.isNull() || PomerVykresleni != devicePixelRatioF() ||
+        Vykresleny.size() != size() * PomerVykresleni)
         Vykresli();
-    QPainter p(this);
-    // Only the places asked for: a marker's move is two small ones.
-    const qreal pomer = Vykresleny.devicePixelRatio();
-    for (const QRect& misto : udalost->region())
-        p.drawPixmap(QRectF(misto), Vykresleny,
-                     QRectF(QPointF(misto.topLeft()) * pomer, QSizeF(misto.size()) * pomer));
-    p.setCompositionMode(QPainter::RasterOp_NotDestination);
+    // Inverted where an odd number of markers lie. Only the places asked for: a
+    // marker's move is two small ones, each copied once.
+    QRegion obracene;
     for (const auto& znacka : Znacky)
         if (!znacka->geometry().isEmpty())
-            p.fillRect(NaObrazku(znacka->geometry()), Qt::black);
+            obracene ^= NaObrazku(znacka->geometry());
+    QPainter p(this);
+    KopirujPixely(p, Vykresleny, PomerVykresleni, udalost->region() - obracene);
+    KopirujPixely(p, Obracene, PomerVykresleni, udalost->region() & obracene);
+}
+
+void KopirujPixely(QPainter& p, const QImage& obraz, qreal pomer, const QRegion& oblast) {
+    p.save();
+    p.scale(1 / pomer, 1 / pomer); // the screen's own pixels: a copy, not a scaling
+    for (const QRect& misto : oblast) {
+        const QRect zdroj =
+            QRectF(QPointF(misto.topLeft()) * pomer, QSizeF(misto.size()) * pomer).toAlignedRect();
+        p.drawImage(zdroj.topLeft(), obraz, zdroj);
+    }
+    p.restore();
 }

@@ -47,6 +47,7 @@ protected:
 };
 
 class TZnacky;
+class QPainter;
 class QSvgRenderer;
 
 // A key marker: a rectangle that shows the picture under it in inverted colours.
@@ -107,6 +108,12 @@ private:
     QRect Navrh;
     std::unique_ptr<QSvgRenderer> Svg;
     QImage Bitmapa;
-    QPixmap Vykresleny; // the picture as last drawn for the screen
+    QImage Vykresleny, Obracene; // the picture as last drawn, and inverted, in the screen's own pixels:
+    qreal PomerVykresleni = 1; // this many to one of the widget's
     std::vector<std::unique_ptr<TShape>> Znacky;
 };
+
+// Copies the places (in the widget's coordinates) from a picture of the widget
+// drawn in the screen's own pixels, pomer of them to one of the widget's, pixel
+// for pixel.
+void KopirujPixely(QPainter& p, const QImage& obraz, qreal pomer, const QRegion& oblast);

@@ -1,5 +1,7 @@
 #include "app/ZvyrazneniZnaku.h"
 
+#include "app/Ovladace.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPaintEvent>
@@ -131,13 +133,15 @@ void TZvyrazneniZnaku::VykresliKopie(const QTextCharFormat& format) {
     // The characters on view, which the typing goes through.
     MistaOd = Box->cursorForPosition(QPoint(0, 0)).position();
     const int po = Box->cursorForPosition(QPoint(plocha->width(), plocha->height())).position();
-    const auto Vykresli = [&](QPixmap& kopie, const QList<QTextEdit::ExtraSelection>& vyber) {
+    PomerKopii = plocha->devicePixelRatioF();
+    const auto Vykresli = [&](QImage& kopie, const QList<QTextEdit::ExtraSelection>& vyber) {
         NastavTise(vyber);
-        kopie = QPixmap(plocha->size() * plocha->devicePixelRatioF());
-        kopie.setDevicePixelRatio(plocha->devicePixelRatioF());
+        kopie = QImage(plocha->size() * PomerKopii, QImage::Format_RGB32);
+        kopie.setDevicePixelRatio(PomerKopii);
         Kopiruji = true;
         plocha->render(&kopie);
         Kopiruji = false;
+        kopie.setDevicePixelRatio(1); // copied pixel for pixel
     };
     Vykresli(Bezne, {});
     QTextEdit::ExtraSelection vse{QTextCursor(Box->document()), format};
@@ -192,12 +196,6 @@ void TZvyrazneniZnaku::Zvyrazni(int pozice, const QTextCharFormat& format) {
     Box->viewport()->update(misto);
 }
 
-void TZvyrazneniZnaku::Obkresli(QPainter& p, const QRect& misto, const QPixmap& kopie) const {
-    const qreal pomer = kopie.devicePixelRatio();
-    p.drawPixmap(QRectF(misto), kopie,
-                 QRectF(QPointF(misto.topLeft()) * pomer, QSizeF(misto.size()) * pomer));
-}
-
 bool TZvyrazneniZnaku::eventFilter(QObject* objekt, QEvent* udalost) {
     QWidget* plocha = Box->viewport();
     if (objekt == plocha && udalost->type() == QEvent::Resize)
@@ -223,10 +221,8 @@ bool TZvyrazneniZnaku::eventFilter(QObject* objekt, QEvent* udalost) {
         return false;
     }
     Pozadavek = QRect();
-    for (const QRect& misto : oblast) {
-        Obkresli(p, misto, Bezne);
-        if (Pozice >= 0 && misto.intersects(Znak))
-            Obkresli(p, misto & Znak, Zvyraznene);
-    }
+    KopirujPixely(p, Bezne, PomerKopii, oblast);
+    if (Pozice >= 0)
+        KopirujPixely(p, Zvyraznene, PomerKopii, oblast & Znak);
     return true;
 }

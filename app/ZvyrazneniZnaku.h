@@ -9,7 +9,7 @@
 #pragma once
 
 #include <QObject>
-#include <QPixmap>
+#include <QImage>
 #include <QRect>
 #include <QTextCharFormat>
 #include <QTextEdit>
@@ -34,7 +34,6 @@ private:
     void VykresliKopie(const QTextCharFormat& format);
     void NastavTise(const QList<QTextEdit::ExtraSelection>& vyber);
     QList<QTextEdit::ExtraSelection> ZivyVyber() const;
-    void Obkresli(QPainter& p, const QRect& misto, const QPixmap& kopie) const;
     void UmistiMezeru();
 
     QTextEdit* Box;
@@ -46,7 +45,8 @@ private:
     QRect Pozadavek;            // what the quiet moves asked to repaint
     // The box as it is, and with every character highlighted, when it was scrolled
     // to PosunKopii; and the places of the characters on view from MistaOd then.
-    QPixmap Bezne, Zvyraznene;
+    QImage Bezne, Zvyraznene; // in the screen's own pixels, PomerKopii to one of the box's
+    qreal PomerKopii = 1;
     QPoint PosunKopii;
     QTextCharFormat FormatKopii;
     std::vector<QRect> Mista;
