@@ -481,7 +481,6 @@ void TKlavkoForm::ReagujNaZnak(int kod) {
     Start->setFocus();
 }
 
-// The label takes a new text, and its size, only when the text differs.
 // The text is made only when the figures differ from those shown.
 void TKlavkoForm::UkazChybovost(float chybovost, std::int32_t limit, bool sLimitem) {
     const std::tuple<float, std::int32_t, bool> cisla{chybovost, limit, sLimitem};
@@ -491,6 +490,7 @@ void TKlavkoForm::UkazChybovost(float chybovost, std::int32_t limit, bool sLimit
     CislaChybovosti = cisla;
 }
 
+// The label takes a new text, and its size, only when the text differs.
 void TKlavkoForm::UkazChybovost(const std::string& popis) {
     CislaChybovosti = {std::numeric_limits<float>::quiet_NaN(), 0, false}; // equal to none
     if (popis == PopisChybovostiLabelu)

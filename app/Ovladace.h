@@ -108,8 +108,10 @@ private:
     QRect Navrh;
     std::unique_ptr<QSvgRenderer> Svg;
     QImage Bitmapa;
-    QImage Vykresleny, Obracene; // the picture as last drawn, and inverted, in the screen's own pixels:
-    qreal PomerVykresleni = 1; // this many to one of the widget's
+    // The picture as last drawn, and inverted, in the screen's own pixels,
+    // PomerVykresleni of them to one of the widget's.
+    QImage Vykresleny, Obracene;
+    qreal PomerVykresleni = 1;
     std::vector<std::unique_ptr<TShape>> Znacky;
 };
 

@@ -8,8 +8,8 @@
 // a line wraps, which Qt draws as nothing, gets a little block at the line's end.
 #pragma once
 
-#include <QObject>
 #include <QImage>
+#include <QObject>
 #include <QRect>
 #include <QTextCharFormat>
 #include <QTextEdit>

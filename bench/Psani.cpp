@@ -233,9 +233,12 @@ bool MerVelikost(Kurz& kurz, QSize plocha, const std::string& nazev) {
                  okno->centralWidget()->size());
     QCoreApplication::processEvents();
     Vzor vzor(Text(zadani), okno->ZadaniEdit->size(), okno->NapsanoEdit->size());
-    // At a larger screen scale a marker's move repaints that many more of the
-    // picture's pixels, which the plain boxes have nothing of.
-    const double cil = okno->devicePixelRatioF() > 1 ? 1.5 : 1.3;
+    // A marker's move repaints pixels of the picture, which the plain boxes have
+    // nothing of: four times as many at twice the screen scale, and at that scale
+    // 3.5 times as many again in a picture grown with a window of 1000 x 760.
+    const double cil = okno->devicePixelRatioF() == 1 ? 1.3
+                       : okno->Image1->Meritko() <= 1 ? 1.5
+                                                      : 2.0;
     bool vse = true;
     for (bool spravne : {true, false}) {
         std::vector<double> nase[2], ref[2];
