@@ -12,7 +12,8 @@
 
 #include <algorithm>
 
-TZvyrazneniZnaku::TZvyrazneniZnaku(QTextEdit* box) : QObject(box), Box(box) {
+TZvyrazneniZnaku::TZvyrazneniZnaku(QTextEdit* box)
+    : QObject(box), Box(box), Plocha(box->viewport()) {
     for (QObject* dite : box->children())
         if (dite->inherits("QWidgetTextControl"))
             Ovladani = dite;
@@ -197,11 +198,15 @@ void TZvyrazneniZnaku::Zvyrazni(int pozice, const QTextCharFormat& format) {
 }
 
 bool TZvyrazneniZnaku::eventFilter(QObject* objekt, QEvent* udalost) {
-    QWidget* plocha = Box->viewport();
-    if (objekt == plocha && udalost->type() == QEvent::Resize)
-        UmistiMezeru();
-    if (udalost->type() != QEvent::Paint || objekt != plocha)
+    // Only the box's own area, of which the box may be half gone when it goes.
+    const auto typ = udalost->type();
+    if (objekt != Plocha || (typ != QEvent::Paint && typ != QEvent::Resize))
         return false;
+    if (typ == QEvent::Resize) {
+        UmistiMezeru();
+        return false;
+    }
+    QWidget* plocha = Plocha;
     const QRegion oblast = static_cast<QPaintEvent*>(udalost)->region();
     const bool jenZnaky =
         !Kopiruji && Pozadavek.contains(oblast.boundingRect()) && KopiePlatne(Format, Posun());

@@ -37,6 +37,7 @@ private:
     void UmistiMezeru();
 
     QTextEdit* Box;
+    QWidget* Plocha;             // the box's viewport, where it paints
     QObject* Ovladani = nullptr; // the box's text control, which asks for its repaints
     int Pozice = -1;             // the highlighted character; -2 after a change of the text
     QTextCharFormat Format;

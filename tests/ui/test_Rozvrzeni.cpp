@@ -22,6 +22,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <map>
 
 namespace {
 
@@ -186,6 +188,36 @@ TEST_F(RozvrzeniTest, TheMarkersStayOnTheirKeysAtAnySize) {
             EXPECT_EQ(snimek.pixelColor(std::lround(x * m), std::lround(y * m)), bila)
                 << x << "," << y;
     }
+}
+
+// The program's keyboard, drawn from its SVG at any size, has its keys where the
+// shipped layout file says: a key's face under the middle of its rectangle, the
+// dark gaps between keys just outside it.
+TEST(KlavesniceSvg, TheProgramsPictureFitsTheShippedLayoutFileAtAnySize) {
+    Q_INIT_RESOURCE(klavko);
+    std::ifstream soubor(std::string(KLAVKO_ZDROJOVA_DATA) + "/layout.key");
+    std::map<int, QRect> klavesy;
+    for (int kod, x, y, w, h; soubor >> kod >> x >> y >> w >> h;)
+        if (kod >= 'a' && kod <= 'z')
+            klavesy[kod] = QRect(x, y, w, h);
+    ASSERT_EQ(klavesy.size(), 26u);
+    for (const char* svg : {":/klavesnice.svg", ":/klavesnice-prsty.svg"})
+        for (double m : {1.0, 1.7, 0.75}) {
+            SCOPED_TRACE(std::string(svg) + " " + std::to_string(m));
+            QWidget rodic;
+            TZnacky obrazek(&rodic, QRect(8, 16, 529, 265));
+            ASSERT_TRUE(obrazek.NactiObrazek(QString::fromLatin1(svg)));
+            obrazek.resize(QSize(529, 265) * m);
+            const QImage snimek = obrazek.grab().toImage();
+            for (const auto& [kod, r] : klavesy) {
+                const QRect misto = obrazek.NaObrazku(r);
+                // A key's face is light; the gap of 3 units left of it, dark.
+                const int mezera = std::max(1, static_cast<int>(m * 1.5));
+                const QPoint vMezere(misto.left() - mezera, misto.center().y());
+                EXPECT_GT(snimek.pixelColor(misto.center()).lightness(), 170) << char(kod);
+                EXPECT_LT(snimek.pixelColor(vMezere).lightness(), 130) << char(kod);
+            }
+        }
 }
 
 // The picture is the program's SVG unless the course brings its own beside its
