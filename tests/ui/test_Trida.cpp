@@ -21,6 +21,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QTableView>
 
 namespace {
@@ -169,6 +170,10 @@ TEST_F(TridaOknoTest, ADoubleClickShowsThePupilsProgressReadOnly) {
 TEST_F(TridaOknoTest, NothingInTheFolderChangesAndTheExportsAreWhereChosen) {
     const std::filesystem::path jinam = koren.string() + "-vystup";
     std::filesystem::create_directory(jinam);
+    // The desktop's settings (the file dialog keeps its folder there) are the
+    // teacher's own, far from the class folder.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString((jinam / "nastaveni").string()));
     const SnimekSlozky pred = Snimek(koren);
     {
         const auto okno = Okno();
