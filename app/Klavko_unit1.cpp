@@ -613,8 +613,10 @@ void TKlavkoForm::Timer1Timer() {
         --lekce.Citac;
         ZbyvajiciCas->setText(QString::number(lekce.Citac) + QStringLiteral(" sekund"));
         ZbyvajiciCas->adjustSize();
-        if (lekce.Citac == 0 && lekce.Opis) // a timed test ends on its last second
+        if (lekce.Citac == 0 && lekce.Opis) { // a timed test ends on its last second
+            UkazStav();
             Timer1Timer();
+        }
     } else {
         lekce.Probiha = false;
         UkonciCviceni();

@@ -252,9 +252,13 @@ TEST_F(OpisOknoTest, TheShippedThreeMinuteTestRunsItsTimeAndIsGraded) {
     Napis(okno->NapsanoEdit, Text(text));
     EXPECT_EQ(okno->ChybovostLabel->text(), Text("Chyby: 1"));
 
-    PriDialozich({[](QWidget* d) {
+    PriDialozich({[this](QWidget* d) {
         auto* h = OcekavanyDialog<THodnoceniForm>(d);
         ASSERT_NE(h, nullptr);
+        // Under the evaluation the window shows the test's whole time.
+        EXPECT_EQ(okno->ZbyvajiciCas->text(), QStringLiteral("0 sekund"));
+        EXPECT_TRUE(okno->StavovyRadek->text().contains(Text("Čas: 3:00")))
+            << okno->StavovyRadek->text().toStdString();
         EXPECT_EQ(h->LabelChyby->text(), QStringLiteral("0.13%"));
         EXPECT_EQ(h->LabelPresnost->text(), Text("Přesnost: 99.87%"));
         EXPECT_EQ(h->LabelZnamka->text(), Text("Známka: 1 (výborně)"));
