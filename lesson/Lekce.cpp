@@ -182,6 +182,7 @@ bool CLekce::NactiLekci(const char* jmeno) {
         std::memmove(Soubor, jmeno, std::strlen(jmeno) + 1);
     CisloZeJmena();
     Probiha = false;
+    Procviceni = false;
     return true;
 }
 
