@@ -14,6 +14,8 @@
 #include "platform/qt/Zvuk.h"
 #include "pokrok/Cviceni.h"
 #include "pokrok/Pokrok_unit9.h"
+#include "pokrok/Procviceni.h"
+#include "pokrok/SlabaMista_unit10.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -202,6 +204,8 @@ void TKlavkoForm::VytvorMenu() {
     Normalni->setChecked(true);
     connect(Normalni, &QAction::triggered, this, &TKlavkoForm::NormalniClick);
     connect(Vetsi, &QAction::triggered, this, &TKlavkoForm::VetsiClick);
+    Procvicit1 = Prikaz(Soubor1, "&Procvičit slabá místa");
+    connect(Procvicit1, &QAction::triggered, this, &TKlavkoForm::Procvicit1Click);
     Zvuky1 = Prikaz(Soubor1, "&Zvuky");
     Zvuky1->setCheckable(true);
     Zvuky1->setChecked(true);
@@ -217,6 +221,8 @@ void TKlavkoForm::VytvorMenu() {
     connect(Statistiky2, &QAction::triggered, this, &TKlavkoForm::Statistiky2Click);
     Pokrok1 = Prikaz(Zobrazit1, "&Pokrok");
     connect(Pokrok1, &QAction::triggered, this, &TKlavkoForm::Pokrok1Click);
+    SlabaMista1 = Prikaz(Zobrazit1, "Slabá &místa");
+    connect(SlabaMista1, &QAction::triggered, this, &TKlavkoForm::SlabaMista1Click);
     Hra1 = MainMenu1->addAction(Text("&Hra"));
     connect(Hra1, &QAction::triggered, this, &TKlavkoForm::Hra1Click);
     Pomoc1 = MainMenu1->addMenu(Text("&Pomoc"));
@@ -641,6 +647,21 @@ void TKlavkoForm::Pokrok1Click() {
     okno.exec();
     if (!okno.VybranaLekce.isEmpty())
         OtevriLekci(okno.VybranaLekce);
+}
+
+void TKlavkoForm::SlabaMista1Click() {
+    const std::string jmeno = Uzivatel->Jmeno;
+    TSlabaMistaForm okno(CestaHistorie(jmeno), jmeno.substr(0, jmeno.find('.')),
+                         *Uzivatel->Klavesnice, MistniDen(std::time(nullptr)));
+    Vycentruj(&okno);
+    okno.exec();
+}
+
+// A drill of the learner's weak keys in place of the lesson, or, when none can
+// be made, the lesson again.
+void TKlavkoForm::Procvicit1Click() {
+    PripravProcviceni(*Uzivatel, NoveSeme());
+    ZobrazLekci();
 }
 
 void TKlavkoForm::Hra1Click() {
