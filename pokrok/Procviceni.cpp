@@ -98,54 +98,60 @@ CSlovaKurzu::CSlovaKurzu(const std::vector<CTextyLekce>& lekce) {
         KazdeSlovo(l.Zadani, pridej);
         KazdeSlovo(l.Instrukce, pridej);
     }
-    for (std::uint32_t i = 0; i < Seznam.size(); ++i) {
-        std::array<std::uint32_t, 256> pocty{};
+    for (std::uint32_t i = 0; i < Seznam.size(); ++i)
         for (char c : Seznam[i])
-            ++pocty[static_cast<unsigned char>(c)];
-        for (int c = 0; c < 256; ++c)
-            if (pocty[c])
-                Vyskyty[c].push_back({i, pocty[c]});
-    }
+            Vyskyty[static_cast<unsigned char>(c)].push_back(i);
 }
 
+// Plain loops over arrays: a test makes tens of thousands of drills, also in a
+// build that checks every call and every access.
 std::string CSlovaKurzu::Text(const std::array<std::int32_t, 256>& vahy, std::uint64_t seme,
                               std::size_t delka) const {
     if (Seznam.empty() || !Naucene[' '])
         return {};
-    // The words with the weighted characters, and the running sums of their weights.
-    std::vector<std::uint64_t> vahaSlova(Seznam.size());
-    std::vector<std::uint32_t> slova;
-    for (int c = 0; c < 256; ++c)
-        if (vahy[c] > 0)
-            for (const auto& [slovo, kolik] : Vyskyty[c]) {
-                if (vahaSlova[slovo] == 0)
-                    slova.push_back(slovo);
-                vahaSlova[slovo] += std::uint64_t{kolik} * static_cast<std::uint64_t>(vahy[c]);
-            }
-    std::vector<std::uint64_t> soucty;
-    soucty.reserve(slova.size());
-    for (std::uint32_t slovo : slova)
-        soucty.push_back((soucty.empty() ? 0 : soucty.back()) + vahaSlova[slovo]);
+    // A weak word is drawn as one occurrence of a weighted character among all
+    // of them, each counted its weight times: a word's chance grows with the
+    // weights of the characters it holds, and with how many times it holds them.
+    unsigned char slabeZnaky[256];
+    std::uint64_t podil[256];
+    int pocetSlabych = 0;
+    std::uint64_t celkem = 0;
+    for (int c = 0; c < 256; ++c) {
+        if (vahy[c] <= 0 || Vyskyty[c].empty())
+            continue;
+        slabeZnaky[pocetSlabych] = static_cast<unsigned char>(c);
+        podil[pocetSlabych] = static_cast<std::uint64_t>(vahy[c]) * Vyskyty[c].size();
+        celkem += podil[pocetSlabych++];
+    }
+    auto slabeSlovo = [&](std::uint64_t bod) {
+        int i = 0;
+        while (bod >= podil[i])
+            bod -= podil[i++];
+        const unsigned char c = slabeZnaky[i];
+        return Vyskyty[c][bod / static_cast<std::uint64_t>(vahy[c])];
+    };
+    auto jeSlabe = [&](std::uint32_t slovo) {
+        for (char c : Seznam[slovo])
+            if (vahy[static_cast<unsigned char>(c)] > 0)
+                return true;
+        return false;
+    };
 
     CNahoda nahoda(seme);
     std::string text;
     text.reserve(delka + 64);
-    std::size_t slov = 0, slabych = 0;
+    std::size_t slov = 0, vSlabych = 0;
     std::uint32_t predchozi = UINT32_MAX;
     while (text.size() < delka) {
         // Below half, a weak word comes next; otherwise every other word is one.
-        const bool nutne = !slova.empty() && slabych * 2 < slov + 1;
-        const bool slabe = nutne || (!slova.empty() && nahoda.Pod(2) == 0);
+        const bool nutne = celkem > 0 && vSlabych * 2 < slov + 1;
+        const bool slabe = nutne || (celkem > 0 && nahoda.Pod(2) == 0);
         std::uint32_t slovo = 0;
         // Not the same word twice running, unless nothing else may come.
         for (int pokus = 0; pokus < 8; ++pokus) {
-            if (slabe && (pokus < 4 || nutne)) {
-                const std::uint64_t bod = nahoda.Pod(soucty.back());
-                slovo = slova[static_cast<std::size_t>(
-                    std::upper_bound(soucty.begin(), soucty.end(), bod) - soucty.begin())];
-            } else {
-                slovo = static_cast<std::uint32_t>(nahoda.Pod(Seznam.size()));
-            }
+            slovo = slabe && (pokus < 4 || nutne)
+                        ? slabeSlovo(nahoda.Pod(celkem))
+                        : static_cast<std::uint32_t>(nahoda.Pod(Seznam.size()));
             if (slovo != predchozi)
                 break;
         }
@@ -154,21 +160,14 @@ std::string CSlovaKurzu::Text(const std::array<std::int32_t, 256>& vahy, std::ui
             text += ' ';
         text += Seznam[slovo];
         ++slov;
-        slabych += vahaSlova[slovo] > 0;
+        vSlabych += jeSlabe(slovo);
     }
     return text;
 }
 
-CProcviceni SestavProcviceni(const std::vector<CZaznamCviceni>& zaznamy,
-                             const CRozlozeniKlaves& rozlozeni, const CSlovaKurzu& slova,
+CProcviceni SestavProcviceni(const std::vector<CKlavesaChyb>& klavesy, const CSlovaKurzu& slova,
                              std::uint64_t seme) {
     CProcviceni p;
-    p.Zapsano = ZadanoCelkem(zaznamy);
-    if (p.Zapsano < NejmeneZadani) {
-        p.Stav = StavProcviceni::MaloDat;
-        return p;
-    }
-    const std::vector<CKlavesaChyb> klavesy = ChybovostKlaves(rozlozeni, ChybovostZnaku(zaznamy));
     for (std::size_t i : SlabeKlavesy(klavesy)) {
         const CKlavesaChyb& k = klavesy[i];
         bool veSlovech = false;
@@ -194,6 +193,19 @@ CProcviceni SestavProcviceni(const std::vector<CZaznamCviceni>& zaznamy,
     }
     p.Zadani = slova.Text(p.Vahy, seme);
     p.Stav = p.Zadani.empty() ? StavProcviceni::BezSlov : StavProcviceni::Hotovo;
+    return p;
+}
+
+CProcviceni SestavProcviceni(const std::vector<CZaznamCviceni>& zaznamy,
+                             const CRozlozeniKlaves& rozlozeni, const CSlovaKurzu& slova,
+                             std::uint64_t seme) {
+    const std::int64_t zapsano = ZadanoCelkem(zaznamy);
+    CProcviceni p;
+    if (zapsano >= NejmeneZadani)
+        p = SestavProcviceni(ChybovostKlaves(rozlozeni, ChybovostZnaku(zaznamy)), slova, seme);
+    else
+        p.Stav = StavProcviceni::MaloDat;
+    p.Zapsano = zapsano;
     return p;
 }
 

@@ -53,8 +53,8 @@ public:
 private:
     std::array<bool, 256> Naucene{};
     std::vector<std::string> Seznam;
-    // For each character, the words that hold it and how many times.
-    std::array<std::vector<std::pair<std::uint32_t, std::uint32_t>>, 256> Vyskyty;
+    // For each character, the words that hold it, once for each time.
+    std::array<std::vector<std::uint32_t>, 256> Vyskyty;
 };
 
 enum class StavProcviceni {
@@ -72,9 +72,13 @@ struct CProcviceni {
     std::string Zadani;                   // Windows-1250, words separated by blanks
 };
 
-// The drill for a history: the weakest keys by rate over the whole history
-// among those whose characters the words hold, at most KlavesProcviceni of
-// them, each of their characters weighted by 1 + its mistakes.
+// The drill for the keys with their figures, as ChybovostKlaves gives them: the
+// weakest keys by rate among those whose characters the words hold, at most
+// KlavesProcviceni of them, each of their characters weighted by 1 + its
+// mistakes. Never MaloDat.
+CProcviceni SestavProcviceni(const std::vector<CKlavesaChyb>& klavesy, const CSlovaKurzu& slova,
+                             std::uint64_t seme);
+// The drill for a history, by the keys' figures over the whole of it.
 CProcviceni SestavProcviceni(const std::vector<CZaznamCviceni>& zaznamy,
                              const CRozlozeniKlaves& rozlozeni, const CSlovaKurzu& slova,
                              std::uint64_t seme);

@@ -4,12 +4,14 @@
 // answers to a history too small or without mistakes.
 #include "fixtures/KurzLekci.h"
 #include "fixtures/Lekce.h"
+#include "lesson/Lekce.h"
 #include "pokrok/Cviceni.h"
 #include "pokrok/Procviceni.h"
 #include "pokrok/SlabaMista.h"
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
 #include <random>
 #include <string>
@@ -17,37 +19,6 @@
 #include <vector>
 
 namespace {
-
-// One exercise with the characters' counts, asked and mistyped, by Windows-1250 code.
-CZaznamCviceni Zaznam(const std::array<std::pair<int, int>, 256>& pocty) {
-    CZaznamCviceni z;
-    z.Cas = 1797111005;
-    z.Druh = DruhCviceni::Lekce;
-    for (int c = 0; c < 256; ++c)
-        if (pocty[c].first > 0)
-            z.Znaky.push_back(
-                {KodZnaku(static_cast<unsigned char>(c)), pocty[c].first, pocty[c].second});
-    return z;
-}
-
-// The words of a drill that hold a character of the keys.
-std::size_t SlovSKlavesou(const std::string& text, const std::array<int, 256>& klavesa,
-                          const std::vector<int>& klavesy, std::size_t& slov) {
-    std::size_t sKlavesou = 0;
-    bool ma = false;
-    slov = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == ' ') {
-            ++slov;
-            sKlavesou += ma;
-            ma = false;
-        } else {
-            const int k = klavesa[static_cast<unsigned char>(text[i])];
-            ma = ma || std::find(klavesy.begin(), klavesy.end(), k) != klavesy.end();
-        }
-    }
-    return sKlavesou;
-}
 
 class ProcviceniKurzu : public KurzTest {};
 
@@ -88,10 +59,12 @@ TEST(Procviceni, TheSameSeedGivesTheSameText) {
     EXPECT_EQ(CSlovaKurzu(std::vector<CTextyLekce>{{"jak", ""}}).Text(vahy, 1), "");
 }
 
-// Every lesson of the course, 1,000 histories each with three weak characters on
-// three different keys (mistyped about half the time, the rest of the taught
-// characters at most 5 %): the drill holds only characters the lessons up to
-// it taught, names three keys, and at least 40 % of its words hold one of them.
+// Every lesson of the course, 1,000 drills each, every one for three weak keys
+// (mistyped about half the time on one of their characters) among five keys
+// with a few mistakes and the rest of the taught characters without any: the
+// drill holds only characters the lessons up to it taught, names three keys,
+// and at least 40 % of its words hold one of them. Plain loops: it runs in the
+// sanitizers' build too.
 TEST_F(ProcviceniKurzu, ThousandDrillsForEveryLessonKeepToTheTaughtCharacters) {
     const std::vector<LekceKurzu> kurz = Kurz();
     const std::vector<CTextyLekce> texty = TextyKurzu(".", 1000);
@@ -100,13 +73,13 @@ TEST_F(ProcviceniKurzu, ThousandDrillsForEveryLessonKeepToTheTaughtCharacters) {
     const CRozlozeniKlaves rozlozeni = RozlozeniKlaves(klavesnice);
     // Each character's key, by the rectangle of its last keystroke; -1 for none.
     std::array<int, 256> klavesa;
-    std::map<std::tuple<int, int, int, int>, int> klavesy;
+    std::map<std::tuple<int, int, int, int>, int> obdelniky;
     for (int c = 0; c < 256; ++c) {
         const UhozyZnaku& u = klavesnice.Uhozy(static_cast<unsigned char>(c));
         const Klavesa& k = klavesnice.Klavesy[u.Kroky[u.Pocet - 1].Klavesa];
-        klavesa[c] = k.width > 0 ? klavesy
+        klavesa[c] = k.width > 0 ? obdelniky
                                        .try_emplace({k.left, k.top, k.width, k.height},
-                                                    static_cast<int>(klavesy.size()))
+                                                    static_cast<int>(obdelniky.size()))
                                        .first->second
                                  : -1;
     }
@@ -117,39 +90,152 @@ TEST_F(ProcviceniKurzu, ThousandDrillsForEveryLessonKeepToTheTaughtCharacters) {
         for (char c : kurz[n].zadani)
             nauceno[static_cast<unsigned char>(c)] = true;
         const CSlovaKurzu slova(std::vector<CTextyLekce>(texty.begin(), texty.begin() + n + 1));
-        std::vector<unsigned char> vSlovech, vsechny;
+        // Every taught character asked for 20 to 99 times, none mistyped.
+        CZaznamCviceni zaklad;
+        std::vector<unsigned char> vSlovech;
         for (int c = 0; c < 256; ++c) {
-            if (slova.VeSlovech(static_cast<unsigned char>(c)))
-                vSlovech.push_back(static_cast<unsigned char>(c));
             if (nauceno[c])
-                vsechny.push_back(static_cast<unsigned char>(c));
+                zaklad.Znaky.push_back({KodZnaku(static_cast<unsigned char>(c)),
+                                        20 + static_cast<std::int32_t>(nahoda() % 80), 0});
+            if (slova.VeSlovech(static_cast<unsigned char>(c)) && klavesa[c] >= 0)
+                vSlovech.push_back(static_cast<unsigned char>(c));
         }
+        std::sort(zaklad.Znaky.begin(), zaklad.Znaky.end(),
+                  [](const CZnakCviceni& a, const CZnakCviceni& b) { return a.Kod < b.Kod; });
+        std::vector<CKlavesaChyb> klavesy = ChybovostKlaves(rozlozeni, ChybovostZnaku({zaklad}));
         ASSERT_GE(vSlovech.size(), 3u);
         for (int pokus = 0; pokus < 1000; ++pokus) {
-            // Three weak characters on three keys.
-            std::array<std::pair<int, int>, 256> pocty{};
-            for (unsigned char c : vsechny) {
-                const int zadano = 20 + static_cast<int>(nahoda() % 80);
-                pocty[c] = {zadano, static_cast<int>(nahoda() % (zadano / 20 + 1))};
-            }
-            std::vector<int> slabe;
-            while (slabe.size() < 3) {
+            // Mistakes on a character: 1 to 4 % of its key's asks, or 40 more
+            // asks with 20 to 39 mistakes on a weak key.
+            int slabe[3], s = 0;
+            std::vector<std::pair<std::size_t, CKlavesaChyb>> puvodni;
+            puvodni.reserve(8);
+            auto chybuj = [&](unsigned char c, bool slaba) {
+                const auto i = static_cast<std::size_t>(rozlozeni.KlavesaZnaku[c]);
+                CKlavesaChyb& k = klavesy[i];
+                puvodni.push_back({i, k});
+                const std::int64_t zadano = slaba ? 40 : 0;
+                const std::int64_t chybne = slaba ? 20 + static_cast<std::int64_t>(nahoda() % 20)
+                                                  : 1 + k.Zadano * (nahoda() % 4) / 100;
+                k.Zadano += zadano;
+                k.Chybne += chybne;
+                for (CChybovostZnaku& z : k.Data)
+                    if (z.Kod == KodZnaku(c)) {
+                        z.Zadano += zadano;
+                        z.Chybne += chybne;
+                    }
+            };
+            for (int i = 0; i < 5; ++i)
+                chybuj(vSlovech[nahoda() % vSlovech.size()], false);
+            while (s < 3) {
                 const unsigned char c = vSlovech[nahoda() % vSlovech.size()];
-                if (std::find(slabe.begin(), slabe.end(), klavesa[c]) != slabe.end())
+                if (std::find(slabe, slabe + s, klavesa[c]) != slabe + s)
                     continue;
-                slabe.push_back(klavesa[c]);
-                pocty[c] = {40, 20 + static_cast<int>(nahoda() % 20)};
+                slabe[s++] = klavesa[c];
+                chybuj(c, true);
             }
-            const CProcviceni p = SestavProcviceni({Zaznam(pocty)}, rozlozeni, slova, nahoda());
+            const CProcviceni p = SestavProcviceni(klavesy, slova, nahoda());
+            for (auto z = puvodni.rbegin(); z != puvodni.rend(); ++z)
+                klavesy[z->first] = z->second;
+
             ASSERT_EQ(p.Stav, StavProcviceni::Hotovo);
             ASSERT_EQ(p.Klavesy.size(), 3u);
             ASSERT_GE(p.Zadani.size(), DelkaProcviceni);
-            for (char c : p.Zadani)
-                ASSERT_TRUE(nauceno[static_cast<unsigned char>(c)])
-                    << "'" << c << "' in " << p.Zadani;
-            std::size_t slov = 0;
-            const std::size_t sklavesou = SlovSKlavesou(p.Zadani, klavesa, slabe, slov);
-            ASSERT_GE(sklavesou * 10, slov * 4) << p.Zadani;
+            std::size_t slov = 1, sKlavesou = 0;
+            bool ma = false, probrane = true;
+            for (const char znak : p.Zadani) {
+                const auto c = static_cast<unsigned char>(znak);
+                probrane = probrane && nauceno[c];
+                if (c == ' ') {
+                    sKlavesou += ma;
+                    ma = false;
+                    ++slov;
+                } else {
+                    ma = ma || klavesa[c] == slabe[0] || klavesa[c] == slabe[1] ||
+                         klavesa[c] == slabe[2];
+                }
+            }
+            sKlavesou += ma;
+            ASSERT_TRUE(probrane) << p.Zadani;
+            ASSERT_GE(sKlavesou * 10, slov * 4) << p.Zadani;
         }
+    }
+}
+
+// What the drill command answers instead of a drill: too few characters in the
+// history, no key with enough data and a mistake among the words' keys, no blank
+// to part the words.
+TEST_F(ProcviceniKurzu, WithoutEnoughDataOrMistakesThereIsNoDrill) {
+    const CRozlozeniKlaves rozlozeni = RozlozeniKlaves(CKlavesnice());
+    // "sad," is no word: the comma is in no assignment.
+    const CSlovaKurzu slova(std::vector<CTextyLekce>{{"jak sad dal", "sad, dal"}});
+    const CSlovaKurzu bezMezery(std::vector<CTextyLekce>{{"jak", ""}});
+    struct {
+        const char* popis;
+        std::vector<CZnakCviceni> znaky;
+        const CSlovaKurzu& slova;
+        StavProcviceni stav;
+        std::int64_t zapsano;
+    } const pripady[] = {
+        {"19 characters", {{'a', 10, 5}, {'s', 9, 5}}, slova, StavProcviceni::MaloDat, 19},
+        {"no mistakes", {{'a', 40, 0}, {'s', 40, 0}}, slova, StavProcviceni::BezSlabin, 80},
+        {"mistakes with too little data",
+         {{'a', 19, 9}, {'s', 19, 9}},
+         slova,
+         StavProcviceni::BezSlabin,
+         38},
+        {"mistakes only on a key no word has",
+         {{',', 40, 20}, {'a', 40, 0}},
+         slova,
+         StavProcviceni::BezSlabin,
+         80},
+        {"no blank taught", {{'a', 40, 20}}, bezMezery, StavProcviceni::BezSlov, 40},
+        {"a weak key", {{'a', 40, 20}}, slova, StavProcviceni::Hotovo, 40},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        CZaznamCviceni z;
+        z.Znaky = p.znaky;
+        const CProcviceni d = SestavProcviceni({z}, rozlozeni, p.slova, 1);
+        EXPECT_EQ(d.Stav, p.stav);
+        EXPECT_EQ(d.Zapsano, p.zapsano);
+        EXPECT_EQ(d.Zadani.empty(), p.stav != StavProcviceni::Hotovo);
+    }
+}
+
+// The drill takes the lesson's place but keeps its name, number and error
+// limit; its time limit asks for the lesson's speed: 300 characters where the
+// lesson has 119 (its line break counted once).
+TEST(Procviceni, TheLessonKeepsItsNameAndItsSpeed) {
+    CProcviceni p;
+    p.Klavesy = {"Ř", "Ž"};
+    p.Zadani = std::string(300, 'a');
+    struct {
+        std::int32_t cas, ocekavany;
+    } const casy[] = {{60, 152}, {61, 154}, {-10, -10}, {0, 0}};
+    for (const auto& c : casy) {
+        SCOPED_TRACE(c.cas);
+        CLekce lekce;
+        const std::string zadani = std::string(100, 'x') + "\r\n" + std::string(18, 'y');
+        lekce.Zadani = std::make_unique<char[]>(zadani.size() + 1);
+        std::memcpy(lekce.Zadani.get(), zadani.c_str(), zadani.size() + 1);
+        std::strcpy(lekce.Soubor, "lekce7.les");
+        lekce.Cislo = 7;
+        lekce.Cas = c.cas;
+        lekce.Chybovost = 4;
+        lekce.Probiha = true;
+        NaplnLekci(lekce, p);
+        EXPECT_EQ(lekce.Cas, c.ocekavany);
+        EXPECT_STREQ(lekce.Zadani.get(), p.Zadani.c_str());
+        EXPECT_STREQ(lekce.Instrukce.get(),
+                     "Procvičení slabých míst\r\n\r\nSlova z probraných lekcí s klávesami, na "
+                     "kterých nejčastěji chybujete: Ř a Ž.\r\n\r\nZadání má 300 znaků. Limity "
+                     "času a chyb platí jako v lekci 7. Tlačítko „Další lekci“ vás potom vrátí k "
+                     "lekci 7.");
+        EXPECT_STREQ(lekce.Soubor, "lekce7.les");
+        EXPECT_EQ(lekce.Cislo, 7);
+        EXPECT_EQ(lekce.Chybovost, 4);
+        EXPECT_FALSE(lekce.Probiha);
+        EXPECT_TRUE(lekce.Procviceni);
     }
 }
