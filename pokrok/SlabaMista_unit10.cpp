@@ -1,10 +1,10 @@
 #include "pokrok/SlabaMista_unit10.h"
 
-#include "platform/Zprava.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Vzhled.h"
 #include "pokrok/MapaChyb.h"
 #include "pokrok/SlabaMista.h"
+#include "pokrok/Tabulka.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -16,19 +16,11 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
 const char* const kSloupce[] = {"Znak", "Zadáno", "Chybně", "Chybovost"};
-
-QTableWidgetItem* Bunka(const QString& text, Qt::Alignment zarovnani = Qt::AlignRight) {
-    auto* bunka = new QTableWidgetItem(text);
-    bunka->setTextAlignment(zarovnani | Qt::AlignVCenter);
-    bunka->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return bunka;
-}
 
 } // namespace
 
@@ -72,16 +64,9 @@ TSlabaMistaForm::TSlabaMistaForm(const std::string& cestaHistorie, const std::st
 
     auto* skupinaZnaku = new QGroupBox(Text("Chybovost znaků"), this);
     auto* sZnaky = new QVBoxLayout(skupinaZnaku);
-    Znaky = new QTableWidget(0, static_cast<int>(std::size(kSloupce)), skupinaZnaku);
+    Znaky = new QTableWidget(skupinaZnaku);
     Znaky->setAccessibleName(Text("Chybovost znaků"));
-    QStringList nazvy;
-    for (const char* sloupec : kSloupce)
-        nazvy.append(Text(sloupec));
-    Znaky->setHorizontalHeaderLabels(nazvy);
-    Znaky->verticalHeader()->hide();
-    Znaky->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    Znaky->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Znaky->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PripravTabulku(Znaky, kSloupce);
     Znaky->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     sZnaky->addWidget(Znaky);
 
@@ -96,12 +81,7 @@ TSlabaMistaForm::TSlabaMistaForm(const std::string& cestaHistorie, const std::st
     tabulky->addWidget(skupinaZamen, 1);
     rozvrzeni->addLayout(tabulky, 1);
 
-    Zavrit = new QPushButton(Text("Zavřít"), this);
-    connect(Zavrit, &QPushButton::clicked, this, &QDialog::reject);
-    auto* tlacitka = new QHBoxLayout;
-    tlacitka->addStretch();
-    tlacitka->addWidget(Zavrit);
-    rozvrzeni->addLayout(tlacitka);
+    Zavrit = TlacitkoZavrit(this, rozvrzeni);
 
     Obnov();
 }
@@ -142,9 +122,5 @@ void TSlabaMistaForm::VyplnZameny(std::int32_t od) {
 
 void TSlabaMistaForm::showEvent(QShowEvent* udalost) {
     QDialog::showEvent(udalost);
-    if (Ukazano || Varovani().empty())
-        return;
-    Ukazano = true;
-    // Over the window, once it is up.
-    QTimer::singleShot(0, this, [this] { Zprava(Varovani().c_str(), "Chyba", Ikona::Varovani); });
+    VarujPoUkazani(this, Ukazano, Varovani());
 }
