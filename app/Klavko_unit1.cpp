@@ -17,6 +17,7 @@
 #include "pokrok/Procviceni.h"
 #include "pokrok/SlabaMista_unit10.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -93,11 +94,13 @@ TKlavkoForm::TKlavkoForm(QWidget* vlastnik) : QMainWindow(vlastnik, OknoPevneVel
     // What the first window (a profile dialog) does not need waits until it is up:
     // this window's widgets, the keyboard picture, the sounds and the sound server.
     // All of it is ready long before this window shows and its first keystroke.
+    // (On the first start, with no profile yet, this window comes first: see
+    // UkazPredPrvnimUzivatelem.)
     PoPrvnimOkne(this, [this] {
-        VytvorKomponenty();
-        Image1->setPixmap(QPixmap(QStringLiteral(":/klavesnice.jpg")));
+        DokonciOkno();
         PripravZvuk(kZvukPsani);
         PripravZvuk(kZvukChyby);
+        KdyzZvukyNelzePrehrat(this, [this] { ZvukyNelzePrehrat(); });
     });
     Uzivatel = std::make_unique<CUzivatel>();
     Uzivatel->NactiProfil();
@@ -110,6 +113,38 @@ TKlavkoForm::TKlavkoForm(QWidget* vlastnik) : QMainWindow(vlastnik, OknoPevneVel
 TKlavkoForm::~TKlavkoForm() {
     if (KlavkoForm == this)
         KlavkoForm = nullptr;
+}
+
+// The widgets and the keyboard picture, made once.
+void TKlavkoForm::DokonciOkno() {
+    VytvorKomponenty();
+    if (Image1->pixmap().isNull())
+        Image1->setPixmap(QPixmap(QStringLiteral(":/klavesnice.jpg")));
+}
+
+void TKlavkoForm::UkazPredPrvnimUzivatelem() {
+    if (isVisible())
+        return;
+    DokonciOkno();
+    UkazNakreslene(this);
+}
+
+void TKlavkoForm::ZvukyNelzePrehrat() {
+    BezZvukovehoZarizeni = true;
+    UkazNemeZvuky();
+}
+
+// Without a device to play on, the empty typed box says so while the sounds are
+// on, until the learner starts the first exercise: said once, never in the way.
+void TKlavkoForm::UkazNemeZvuky() {
+    const bool probiha = Uzivatel->Lekce->Probiha;
+    if (probiha && !NapsanoEdit->placeholderText().isEmpty())
+        NemeZvukyReceno = true;
+    const bool rict = BezZvukovehoZarizeni && !NemeZvukyReceno && Uzivatel->Zvuky && !probiha;
+    NapsanoEdit->setPlaceholderText(
+        rict ? Text("Zvuky nelze přehrát: program nenašel žádné zvukové zařízení. Vypnout je "
+                    "lze v nabídce Soubor položkou Zvuky.")
+             : QString());
 }
 
 void TKlavkoForm::VytvorKomponenty() {
@@ -267,7 +302,7 @@ const std::string& TKlavkoForm::ZadaniBezCR() {
 
 void TKlavkoForm::ZobrazLekci() {
     CLekce& lekce = *Uzivatel->Lekce;
-    ZadaniEdit->setPlainText(Text(lekce.Zadani ? lekce.Zadani.get() : ""));
+    UkazZadani(Text(lekce.Zadani ? lekce.Zadani.get() : ""));
     Zprava(lekce.Instrukce ? lekce.Instrukce.get() : "", "Instrukce", Ikona::Informace);
     NapsanoEdit->clear();
     ZvyrazniKlavesy(); // the first key is marked before anything is typed
@@ -283,14 +318,34 @@ void TKlavkoForm::ZobrazLekci() {
     ZbyvajiciCas->adjustSize();
 
     Zvuky1->setChecked(Uzivatel->Zvuky != 0);
+    UkazNemeZvuky();
     const int vyska = VyskaPismaOkna(Uzivatel->VyskaPisma);
     ZadaniEdit->setFont(PismoTextu(-vyska));
     NapsanoEdit->setFont(PismoTextu(-vyska));
     ZaskrtniVelikostPisma();
     setWindowTitle(QStringLiteral("Klavko - ") + Text(lekce.Soubor));
     Start->setText(lekce.Probiha ? QStringLiteral("Konec") : QStringLiteral("Start"));
+    // With nothing to type (no lesson at all) there is no exercise to start.
+    Start->setEnabled(lekce.Probiha || !ZadaniBezCR().empty());
     NapsanoEdit->setEnabled(lekce.Probiha);
     HlidejFokus();
+    // Qt lays a long assignment out bit by bit, here while the instructions are
+    // read; what is left is done now, before a key could wait for it.
+    ZadaniEdit->document()->documentLayout()->documentSize();
+}
+
+// The assignment box takes the new text with the line breaks both boxes will
+// use for it; its paragraphs keep their shaped glyphs from their first layout on.
+void TKlavkoForm::UkazZadani(const QString& zadani) {
+    const QTextOption::WrapMode zalamovani = ZalamovaniTextu(zadani);
+    if (ZadaniEdit->wordWrapMode() != zalamovani) {
+        ZadaniEdit->clear(); // the old text is not laid out again
+        for (TRichEdit* box : {ZadaniEdit, NapsanoEdit})
+            box->setWordWrapMode(zalamovani);
+    }
+    ZadaniEdit->setPlainText(zadani);
+    for (QTextBlock b = ZadaniEdit->document()->begin(); b.isValid(); b = b.next())
+        UchovejRozvrzeni(b);
 }
 
 void TKlavkoForm::ZaskrtniVelikostPisma() {
@@ -353,10 +408,7 @@ void TKlavkoForm::NapsanoEditChange() {
         return; // only a character's colour changed
     VidenaVerze = verze;
 
-    // A refresh gives the assignment box new paragraphs; the typed box grows by one.
-    if (!ZadaniEdit->document()->firstBlock().layout()->cacheEnabled())
-        for (QTextBlock b = ZadaniEdit->document()->begin(); b.isValid(); b = b.next())
-            UchovejRozvrzeni(b);
+    // The typed box grows by a paragraph at each line break.
     UchovejRozvrzeni(NapsanoEdit->textCursor().block());
 
     ZadaniEdit->PolozSkrytyKurzor(std::min(NapsanoEdit->textCursor().position(),
@@ -401,6 +453,7 @@ void TKlavkoForm::UkazChybovost(const std::string& popis) {
 }
 
 void TKlavkoForm::UkonciCviceni() {
+    Uzivatel->PrevezmiLekci(); // the lesson practised is the learner's place now
     const bool ulozeno = Uzivatel->UlozProfil();
     ZapisDoHistorie(*Uzivatel, TextBoxu(NapsanoEdit), ulozeno);
     Uzivatel->ZobrazHodnoceni();
@@ -411,11 +464,14 @@ void TKlavkoForm::UkonciCviceni() {
 
 void TKlavkoForm::StartClick() {
     CLekce& lekce = *Uzivatel->Lekce;
+    if (!lekce.Probiha && ZadaniBezCR().empty())
+        return; // no lesson: nothing to type
     if (!lekce.Probiha) {
         lekce.Probiha = true;
         lekce.Citac = lekce.Cas == -10 ? 0 : lekce.Cas;
         NapsanoEdit->setEnabled(true);
         NapsanoEdit->setFocus();
+        UkazNemeZvuky();
         Start->setText(QStringLiteral("Konec"));
         HlidejFokus();
         return;
@@ -585,6 +641,7 @@ void TKlavkoForm::VetsiClick() {
 // The menu has already turned the check mark over.
 void TKlavkoForm::Zvuky1Click() {
     Uzivatel->Zvuky = Zvuky1->isChecked() ? 1 : 0;
+    UkazNemeZvuky();
 }
 
 void TKlavkoForm::Instrukce1Click() {
@@ -617,6 +674,7 @@ void TKlavkoForm::OtevriLekci(const QString& cesta) {
         return;
     }
     if (Uzivatel->Lekce->NactiLekci(soubor.c_str())) {
+        Uzivatel->PrevezmiLekci();
         Uzivatel->PocetChyb = 0;
         Uzivatel->AktualniChybovost = 0;
     }

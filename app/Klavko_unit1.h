@@ -38,6 +38,11 @@ public:
     void ZaskrtniVelikostPisma();
     // Colours the character just before the caret of the box.
     void ObarviZnak(QTextEdit* box, const QColor& barva);
+    // The first start: the window, with no lesson yet, is on the screen and drawn
+    // before the notice and the name dialog come over it.
+    void UkazPredPrvnimUzivatelem();
+    // The sounds have no device to play on: the typed box says so (see UkazNemeZvuky).
+    void ZvukyNelzePrehrat();
 
     // Event handlers.
     void StartClick();
@@ -112,6 +117,10 @@ protected:
 
 private:
     void VytvorKomponenty();
+    void DokonciOkno();
+    void UkazNemeZvuky();
+    bool BezZvukovehoZarizeni = false;
+    bool NemeZvukyReceno = false;
     void VytvorMenu();
     void ZalamujStejne();
     void HlidejFokus();
@@ -122,6 +131,7 @@ private:
     // The end of an exercise: save, evaluation, counters to zero, refresh.
     void UkonciCviceni();
     void UkazChybovost(const std::string& popis);
+    void UkazZadani(const QString& zadani);
     std::string PopisChybovostiLabelu; // the error label's text as last set
     void PolozZnacku(TShape* znacka, int kod);
     // Follows the dead keys and pre-edit text that reach the typed box.

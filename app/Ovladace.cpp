@@ -4,8 +4,11 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <limits>
 
 TRichEdit::TRichEdit(QWidget* rodic) : QTextEdit(rodic) {
     setAcceptRichText(false);
@@ -31,10 +34,19 @@ void TRichEdit::PrekresliObsah(const QRectF& obsah) {
         viewport()->update();
         return;
     }
-    const qreal vyska = document()->documentLayout()->documentSize().height();
     QRectF misto = obsah;
-    misto.setBottom(std::min(misto.bottom(), std::max(vyska, VyskaTextu)));
-    VyskaTextu = vyska;
+    // A long text is laid out bit by bit after a change, and asking for its
+    // height would lay it out whole at once: until its last paragraph has its
+    // lines, the box repaints as Qt's own does.
+    const QTextLayout* posledni = document()->lastBlock().layout();
+    if (posledni && posledni->lineCount() > 0) {
+        const qreal vyska = document()->documentLayout()->documentSize().height();
+        misto.setBottom(std::min(misto.bottom(), std::max(vyska, VyskaTextu)));
+        VyskaTextu = vyska;
+    } else {
+        // The next repaint reaches down to the old text's end.
+        VyskaTextu = std::numeric_limits<qreal>::max();
+    }
     const QScrollBar* vodorovny = horizontalScrollBar();
     const int x = isRightToLeft() ? vodorovny->maximum() - vodorovny->value() : vodorovny->value();
     const int y = verticalScrollBar()->value();

@@ -4,6 +4,8 @@
 #include "app/Klavko_unit1.h"
 #include "app/Ovladace.h"
 #include "bench/Merici.h"
+#include "bench/Okno.h"
+#include "lesson/Lekce.h"
 #include "platform/Zprava.h"
 #include "platform/qt/Aplikace.h"
 #include "platform/qt/Text.h"
@@ -34,9 +36,10 @@ void Zapis(const fs::path& cesta, const std::string& obsah) {
     std::ofstream(cesta, std::ios::binary | std::ios::trunc) << obsah;
 }
 
-// A Czech text of the given length (Windows-1250), broken into lines of about
-// 60 characters with CR LF, or one paragraph.
+// A Czech text of the given length (Windows-1250), broken with CR LF into lines
+// of about 60 characters, or into paragraphs as long as a lesson may have them.
 std::string Zadani(size_t delka, bool radky) {
+    const size_t sirka = radky ? 60 : NejdelsiOdstavecZadani - 20;
     const char* slova[] = {"žluťoučký", "kůň", "úpěl", "ďábelské", "ódy", "příliš", "hřebec",
                            "ťukal",     "do",  "skla", "Kája",     "má",  "čtyři",  "lístky"};
     std::string text;
@@ -44,7 +47,7 @@ std::string Zadani(size_t delka, bool radky) {
     while (text.size() < delka) {
         const std::string slovo = slova[(i * 7 + i / 3) % std::size(slova)];
         ++i;
-        if (radky && radek > 60) {
+        if (radek > sirka) {
             text += "\r\n";
             radek = 0;
         } else if (!text.empty()) {
@@ -81,45 +84,11 @@ QString Prefix(const std::string& zadaniSCR, size_t znaku) {
     return Text(zadaniSCR.substr(0, i));
 }
 
-using Hodiny = std::chrono::steady_clock;
-
-double CasVlakna() {
-    timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
-
-// One key pressed and released in the box, and everything it makes the window do:
-// the time it takes, and the processor time of this thread in it (microseconds).
-struct Cas {
-    double skutecny, vlakna;
-};
-Cas Stisk2(QWidget* box, QChar znak) {
-    const auto t0 = Hodiny::now();
-    const double v0 = CasVlakna();
-    QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(znak));
-    QKeyEvent pusteni(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(znak));
-    QCoreApplication::sendEvent(box, &stisk);
-    QCoreApplication::sendEvent(box, &pusteni);
-    QCoreApplication::processEvents();
-    return {std::chrono::duration<double, std::micro>(Hodiny::now() - t0).count(),
-            CasVlakna() - v0};
-}
-
-// A key's cost: the processor time of the window thread, which handles and paints
-// the key from start to end. On a machine shared with other work, the elapsed time
-// also holds whatever the other processes take from this thread meanwhile.
-double Stisk(QWidget* box, QChar znak) {
-    return Stisk2(box, znak).vlakna;
-}
-
-// Takes the key back (outside the measured time), so every key lands at the same place.
-void Vrat(QTextEdit* box) {
-    QTextCursor kurzor = box->textCursor();
-    kurzor.movePosition(QTextCursor::End);
-    kurzor.deletePreviousChar();
-    box->setTextCursor(kurzor);
-    QCoreApplication::processEvents();
+// A lesson's length and shape, as the tables name it.
+std::string Tvar(size_t delka, bool radky) {
+    return std::to_string(delka) + (radky                            ? " lines"
+                                    : delka > NejdelsiOdstavecZadani ? " paragraphs"
+                                                                     : " paragraph");
 }
 
 // A plain window of two text boxes, as the main window's boxes are set up.
@@ -145,23 +114,7 @@ struct Vzor {
     }
 };
 
-struct Kurz {
-    fs::path koren;
-    Kurz() {
-        std::string sablona = (fs::temp_directory_path() / "klavko-bench-XXXXXX").string();
-        if (!mkdtemp(sablona.data()))
-            std::abort();
-        koren = sablona;
-        fs::create_directory(koren / "les");
-        for (const char* soubor : {"layout.key", "Type.wav", "Mistake.wav"})
-            fs::copy_file(fs::path(KLAVKO_DATA) / soubor, koren / soubor);
-    }
-    ~Kurz() {
-        std::error_code chyba;
-        fs::current_path(koren.parent_path(), chyba);
-        fs::remove_all(koren, chyba);
-    }
-
+struct Kurz : KurzBenchmarku {
     // The main window on a lesson with this assignment, the exercise started.
     std::unique_ptr<TKlavkoForm> Okno(const std::string& zadani, int zvuky) {
         Zapis(koren / "les/lekce0.les",
@@ -183,8 +136,8 @@ struct Pripad {
     size_t delka;
     bool radky, naKonci, spravne;
     std::string Popis() const {
-        return std::to_string(delka) + (radky ? " lines" : " paragraph") +
-               (naKonci ? ", end" : ", start") + (spravne ? ", right key" : ", wrong key");
+        return Tvar(delka, radky) + (naKonci ? ", end" : ", start") +
+               (spravne ? ", right key" : ", wrong key");
     }
 };
 
@@ -235,15 +188,7 @@ int main(int argc, char** argv) {
     // Only the cases whose description holds this text (for a closer look).
     const std::string vyber = argc > 2 ? argv[2] : "";
     NastavObsluhuZprav([](const char*, const char*, Ikona) {});
-    // The profile choice at start-up: the one profile there is.
-    QTimer volba;
-    QObject::connect(&volba, &QTimer::timeout, [] {
-        if (auto* d = qobject_cast<TUzivatelForm*>(QApplication::activeModalWidget())) {
-            d->SeznamUzivatelu->setCurrentRow(0);
-            d->Vybrat->click();
-        }
-    });
-    volba.start(1);
+    VolbaProfilu volba;
 
     Kurz kurz;
     bool vse = true;
@@ -274,8 +219,7 @@ int main(int argc, char** argv) {
                 for (bool naKonci : {false, true})
                     vse &= Radek(Pripad{delka, radky, naKonci, spravne}.Popis(), nase[naKonci],
                                  ref[naKonci], cil);
-                auto& v = vlastni[std::to_string(delka) + (radky ? " lines" : " paragraph") +
-                                  (spravne ? ", right key" : ", wrong key")];
+                auto& v = vlastni[Tvar(delka, radky) + (spravne ? ", right key" : ", wrong key")];
                 v = {Rozdily(nase[0], ref[0]), Rozdily(nase[1], ref[1])};
             }
         }

@@ -17,10 +17,9 @@ const char* const ChybaVelikosti = "Chyba pri zjištění velikosti souboru s le
 const char* const ChybaOtevreni = ChybaOtevreniLekce;
 const char* const ChybaFormatu = "Soubor s lekcí nemá správný formát.";
 const char* const ChybaVelikostiLekce = "Soubor s lekcí je příliš velký.";
+const char* const ChybaOdstavce = "Zadání lekce má příliš dlouhý odstavec.\n"
+                                  "Jeden odstavec zadání smí mít nejvýš %zu znaků.";
 const char* const Chyba = "Chyba";
-
-// Far beyond any lesson; the typing check copies the assignment at every keystroke.
-constexpr std::size_t NejvetsiLekce = 1 << 20;
 
 // The sections of a lesson file, each up to its closing marker.
 struct Sekce {
@@ -115,6 +114,19 @@ Cteni PrectiLekci(const char* jmeno, std::string& obsah) {
     return Cteni::Nacteno;
 }
 
+// Whether a paragraph of the assignment is longer than the window can show at
+// once; carriage returns are not typed, so they do not count.
+bool DlouhyOdstavec(std::string_view zadani) {
+    std::size_t delka = 0;
+    for (char znak : zadani) {
+        if (znak == '\n')
+            delka = 0;
+        else if (znak != '\r' && ++delka > NejdelsiOdstavecZadani)
+            return true;
+    }
+    return false;
+}
+
 // Set while lesson 0 is being loaded in place of a missing file: if lesson 0 is
 // missing too, the load ends there instead of falling back again.
 bool NahradniNacteni = false;
@@ -170,6 +182,12 @@ bool CLekce::NactiLekci(const char* jmeno) {
         Zprava(ChybaFormatu, Chyba, Ikona::Chyba);
         return false;
     }
+    if (DlouhyOdstavec(zadani)) {
+        char zprava[200];
+        std::snprintf(zprava, sizeof zprava, ChybaOdstavce, NejdelsiOdstavecZadani);
+        Zprava(zprava, Chyba, Ikona::Chyba);
+        return false;
+    }
 
     Zadani = Kopie(zadani);
     Instrukce = Kopie(instrukce);
@@ -212,6 +230,17 @@ bool CLekce::Dalsi() {
 
 void CLekce::JmenoSouboru(std::int32_t n) {
     std::snprintf(Soubor, sizeof Soubor, "lekce%d.les", static_cast<int>(n));
+}
+
+void CLekce::Vyprazdni() {
+    Zadani.reset();
+    Instrukce.reset();
+    Cislo = 0;
+    JmenoSouboru(0);
+    Cas = -10;
+    Citac = 0;
+    Chybovost = 100;
+    Probiha = false;
 }
 
 void CLekce::CisloZeJmena() {

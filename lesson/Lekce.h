@@ -2,11 +2,18 @@
 // name it was loaded by, and the run state of the exercise on it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
 // The message of a lesson file that cannot be opened for reading.
 inline constexpr const char* ChybaOtevreniLekce = "Chyba pri otvirani souboru s lekci";
+
+// The largest lesson file: far beyond any lesson.
+inline constexpr std::size_t NejvetsiLekce = 1 << 20;
+// The longest paragraph of an assignment (characters between two line breaks)
+// that the main window shows at once and types into without delay.
+inline constexpr std::size_t NejdelsiOdstavecZadani = 20000;
 
 class CLekce {
 public:
@@ -31,6 +38,9 @@ public:
     // Cislo becomes the first number in the file name of Soubor (its folders
     // left out); a name without one leaves Cislo as it is.
     void CisloZeJmena();
+    // Back to no lesson at all, as constructed: no texts, the limits of a new
+    // lesson, Soubor the name of lesson 0.
+    void Vyprazdni();
 
     std::unique_ptr<char[]> Zadani;    // the assignment; null before the first load
     std::unique_ptr<char[]> Instrukce; // the instructions; null before the first load

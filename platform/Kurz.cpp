@@ -178,7 +178,8 @@ std::string OtiskSouboru(std::string_view obsah) {
 
 bool SouborUzivatele(const fs::path& cesta) {
     const std::string jmeno = cesta.filename().string();
-    return jmeno.ends_with(".usr") || jmeno.ends_with(".usr.bak") || jmeno.ends_with(".his") ||
+    return jmeno.ends_with(".usr") || jmeno.ends_with(".usr.bak") ||
+           jmeno.ends_with(".usr.lock") || jmeno.ends_with(".his") ||
            jmeno == "hiscore.hra" || jmeno == "hiscore.hra.bak" || jmeno == "hiscore.hra.lock" ||
            jmeno == kSeznamDodanych || jmeno == kDrivejsiSeznamDodanych;
 }

@@ -12,9 +12,7 @@
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 
-#include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <string>
 
 TUzivatelForm* UzivatelForm = nullptr;
@@ -105,10 +103,9 @@ void TUzivatelForm::NovyUzivatelClick() {
             std::memcpy(uzivatel.Jmeno, aktivni, sizeof aktivni);
         return; // the choice goes on
     }
-    // A fresh start at lesson 0; the sounds and font size stay as they are.
-    uzivatel.Lekce->JmenoSouboru(0);
-    std::fill(std::begin(uzivatel.ChybyZnaku), std::end(uzivatel.ChybyZnaku), 0);
-    uzivatel.UlozProfil();
+    // The new user's file holds a fresh start at lesson 0 with the sounds and font
+    // size of now; NactiProfil reads it once the list has closed. Until then the
+    // active user's values stay as they are, in case the new one is not taken.
     accept();
 }
 

@@ -1,10 +1,12 @@
 #include "profile/Uzivatel.h"
 
+#include "game/HiScore.h"
 #include "platform/Cteni.h"
 #include "platform/Soubory.h"
 #include "platform/Zprava.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -64,6 +66,9 @@ void PrectiProfil(std::string_view obsah, ObsahProfilu& profil) {
     bool oriznuto = false;
     for (std::int32_t& cislo : profil.Cisla) {
         if (!CtiCislo(obsah, pozice, cislo, &oriznuto)) {
+            // As "%d" of the C library, which takes the white space in front of
+            // what it cannot read: the lesson line never begins with it.
+            PreskocMezery(obsah, pozice);
             profil.Cely = false;
             break;
         }
@@ -77,26 +82,108 @@ void PrectiProfil(std::string_view obsah, ObsahProfilu& profil) {
         profil.Cely = false;
 }
 
-} // namespace
-
-bool CUzivatel::UlozProfil() {
-    char cesta[1000];
+// The profile file's 259 lines.
+std::string TextProfilu(const std::int32_t (&chyby)[256], std::int32_t zvuky, std::int32_t vyska,
+                        const char* lekce) {
     std::string obsah;
     obsah.reserve(2048);
     char radek[32];
-    for (std::int32_t pocet : ChybyZnaku) {
+    for (std::int32_t pocet : chyby) {
         std::snprintf(radek, sizeof radek, "%d\r\n", pocet);
         obsah += radek;
     }
-    std::snprintf(radek, sizeof radek, "%d\r\n%d\r\n", Zvuky, VyskaPisma);
+    std::snprintf(radek, sizeof radek, "%d\r\n%d\r\n", zvuky, vyska);
     obsah += radek;
-    obsah += Lekce->Soubor;
+    obsah += lekce;
     obsah += "\r\n";
-    if (!CestaProfilu(Jmeno, cesta) || !UlozAtomicky(cesta, obsah)) {
+    return obsah;
+}
+
+bool UlozSoubor(const char* jmeno, const std::string& obsah) {
+    char cesta[1000];
+    if (!CestaProfilu(jmeno, cesta) || !UlozAtomicky(cesta, obsah)) {
         Zprava("Chyba při zápisu souboru", "Chyba", Ikona::Chyba);
         return false;
     }
     return true;
+}
+
+// Whether the lesson file is missing: its load then falls back to lesson 0 by itself.
+bool LekceChybi(const char* jmeno) {
+    Otevreni proc;
+    if (std::FILE* f = OtevriSoubor(jmeno, "rb", &proc)) {
+        std::fclose(f);
+        return false;
+    }
+    return proc == Otevreni::Chybi;
+}
+
+// Whether the lesson loaded is the one the profile's line names: that line
+// itself, or for a Windows path that does not open here, its file name found in
+// the lesson folder.
+bool VlastniLekce(const char* nactena, const char* radek, bool chybi) {
+    const std::string_view r = radek;
+    if (r == nactena)
+        return true;
+    const bool windows = r.find('\\') != std::string_view::npos ||
+                         (r.size() >= 2 && r[1] == ':' && std::isalpha(static_cast<unsigned char>(r[0])));
+    return chybi && windows && r.substr(r.find_last_of("\\/:") + 1) == nactena;
+}
+
+} // namespace
+
+bool CUzivatel::UlozProfil() {
+    return UlozSoubor(Jmeno, TextProfilu(ChybyZnaku, Zvuky, VyskaPisma,
+                                         LekceProfilu[0] ? LekceProfilu : Lekce->Soubor));
+}
+
+bool CUzivatel::UlozNovyProfil() {
+    const std::int32_t nuly[256] = {};
+    return UlozSoubor(Jmeno, TextProfilu(nuly, Zvuky, VyskaPisma, CLekce().Soubor));
+}
+
+void CUzivatel::PrevezmiLekci() {
+    LekceProfilu[0] = '\0';
+}
+
+bool CUzivatel::ZamkniProfil(CZamek& zamek) const {
+    char cesta[1000];
+    if (!CestaProfilu(Jmeno, cesta))
+        return true; // no such profile: its reading says so
+    // Beside the profile, never on it: a save replaces the profile's file.
+    const std::string zamku = std::string(cesta) + ".lock";
+    switch (zamek.Zkus(zamku.c_str())) {
+    case Zamceni::Zamceno:
+        return true;
+    case Zamceni::DrziJiny: {
+        const std::string zprava =
+            "Uživatel " + JmenoHrace(Jmeno) + " je právě přihlášen v jiném okně.";
+        Zprava(zprava.c_str(), "Pozor", Ikona::Informace);
+        return false;
+    }
+    case Zamceni::NelzeZamknout:
+        break;
+    }
+    Zprava("Uživatelský profil nelze zamknout: do jeho složky nelze zapisovat, nebo složka "
+           "zámky nepodporuje.\nNeotevírejte ho proto zároveň v jiném okně.",
+           "Pozor", Ikona::Varovani);
+    return true;
+}
+
+void CUzivatel::NactiLekciProfilu(const char* jmeno) {
+    LekceProfilu[0] = '\0';
+    const bool chybi = LekceChybi(jmeno);
+    bool nacteno = Lekce->NactiLekciProfilu(jmeno);
+    if (nacteno && VlastniLekce(Lekce->Soubor, jmeno, chybi))
+        return; // the profile's own lesson
+    // Lesson 0 for this session; the profile keeps its line.
+    std::snprintf(LekceProfilu, sizeof LekceProfilu, "%s", jmeno);
+    if (!nacteno && !chybi) { // a missing lesson has had lesson 0 tried in its place
+        Lekce->JmenoSouboru(0);
+        nacteno = std::strcmp(Lekce->Soubor, jmeno) != 0 && Lekce->NactiLekci(Lekce->Soubor);
+    }
+    if (!nacteno)
+        Lekce->Vyprazdni(); // nothing to practise, and nothing of the previous user's
 }
 
 bool CUzivatel::NactiSoubor() {
@@ -127,12 +214,9 @@ bool CUzivatel::NactiSoubor() {
     std::copy(profil.Cisla, profil.Cisla + 256, ChybyZnaku);
     Zvuky = profil.Cisla[256];
     VyskaPisma = profil.Cisla[257];
-    if (profil.Lekce.empty()) { // no lesson named: lesson 0
-        Lekce->JmenoSouboru(0);
-        Lekce->NactiLekci(Lekce->Soubor);
-    } else {
-        Lekce->NactiLekciProfilu(profil.Lekce.c_str());
-    }
+    if (profil.Lekce.empty()) // no lesson named: lesson 0
+        profil.Lekce = CLekce().Soubor;
+    NactiLekciProfilu(profil.Lekce.c_str());
     return true;
 }
 

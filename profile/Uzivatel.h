@@ -4,6 +4,7 @@
 
 #include "app/Klavesnice.h"
 #include "lesson/Lekce.h"
+#include "platform/Zamek.h"
 
 #include <cstdint>
 #include <memory>
@@ -53,6 +54,16 @@ public:
     bool NactiSoubor();
     // Writes the file "../" + Jmeno. False after the message when it cannot.
     bool UlozProfil();
+    // Writes a new user's file "../" + Jmeno: zero counters, lesson 0, and the
+    // sounds and font size in memory. Nothing in memory changes.
+    bool UlozNovyProfil();
+    // From now on the profile names the lesson that is loaded.
+    void PrevezmiLekci();
+    // Takes the lock of the profile named by Jmeno into zamek: another copy of
+    // the program cannot choose the profile while it is held. False, after the
+    // message, when another copy has it. Where no lock can be had (a folder that
+    // cannot be written, a file system without locks) true after a warning.
+    bool ZamkniProfil(CZamek& zamek) const;
     // Checks the last character of the typed text; a KodKontroly.
     int KontrolaZnaku(const char* napsano);
     // The same check on texts already without carriage returns: the assignment
@@ -67,10 +78,21 @@ public:
     std::int32_t Zvuky = 1;
     std::int32_t VyskaPisma = -15;
     char Jmeno[1000] = {};
+    // The lesson line of the profile file while another lesson stands in for it
+    // (the profile's lesson could not be loaded, and lesson 0 is loaded in its
+    // place): saves keep that line until the learner finishes an exercise or
+    // opens another lesson. Empty when the profile names the lesson loaded.
+    char LekceProfilu[1000] = {};
+    // The active profile's lock, held for as long as the profile is active.
+    CZamek Zamek;
 
     TUzivatelForm* UzivatelDlg = nullptr;
     TJmenoForm* JmenoDlg = nullptr;
     THodnoceniForm* HodnoceniDlg = nullptr;
     TStatistikyForm* StatistikyDlg = nullptr;
     THraForm* HraDlg = nullptr;
+
+private:
+    // Loads the profile's lesson, or lesson 0 in its place for this session.
+    void NactiLekciProfilu(const char* jmeno);
 };

@@ -1,6 +1,7 @@
 // The profile's operations that show a dialog.
 #include "profile/Uzivatel.h"
 
+#include "app/Klavko_unit1.h"
 #include "game/Hra_unit7.h"
 #include "lesson/Hodnoceni_unit4.h"
 #include "platform/Soubory.h"
@@ -14,7 +15,9 @@
 
 #include <QListWidget>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,20 +34,41 @@ template <typename T> void SpustDialog(T*& dialog) {
     dialog = nullptr;
 }
 
+// Locks the profile just chosen (Jmeno) into zamek, unless it is the active
+// one, whose lock is held already. False, with Jmeno back at the active
+// profile's name, when another window has the chosen one.
+bool ZamkniVybrany(CUzivatel& uzivatel, const char* aktivni, CZamek& zamek) {
+    if (std::strcmp(uzivatel.Jmeno, aktivni) == 0 || uzivatel.ZamkniProfil(zamek))
+        return true;
+    std::memcpy(uzivatel.Jmeno, aktivni, sizeof uzivatel.Jmeno);
+    return false;
+}
+
 } // namespace
 
 void CUzivatel::NactiProfil() {
     char aktivni[sizeof Jmeno];
     std::memcpy(aktivni, Jmeno, sizeof Jmeno);
     for (;;) {
+        CZamek zamek;
         const std::vector<std::string> profily = SeznamProfilu();
         if (profily.empty()) {
+            if (KlavkoForm)
+                KlavkoForm->UkazPredPrvnimUzivatelem();
             Zprava("Ještě neexistuje žádný uživatel\nZadejte jméno uživatele bez mezer", "Zpráva",
                    Ikona::Informace);
             ZadejJmeno();
-            Lekce->NactiLekci(Lekce->Soubor);
-            if (!Jmeno[0])
+            if (!Jmeno[0]) {
                 UkonciAplikaci(); // the first user was not named
+                return;
+            }
+            if (!ZamkniVybrany(*this, aktivni, zamek))
+                continue; // made and taken in another window at the same moment
+            // The new user's values, as ZadejJmeno has written them.
+            std::fill(std::begin(ChybyZnaku), std::end(ChybyZnaku), 0);
+            NactiLekciProfilu(CLekce().Soubor);
+            if (std::strcmp(Jmeno, aktivni) != 0)
+                Zamek = std::move(zamek);
             return;
         }
         {
@@ -56,8 +80,15 @@ void CUzivatel::NactiProfil() {
             dialog->exec();
             UzivatelDlg = nullptr;
         }
-        if (!Jmeno[0] || NactiSoubor())
-            return; // closed without a user (the program ends), or the profile is loaded
+        if (!Jmeno[0])
+            return; // closed without a user: the program ends
+        if (!ZamkniVybrany(*this, aktivni, zamek))
+            continue; // active in another window: the list again
+        if (NactiSoubor()) {
+            if (std::strcmp(Jmeno, aktivni) != 0)
+                Zamek = std::move(zamek); // and the previous profile's lock goes
+            return;
+        }
         // A profile that cannot be read never becomes the active user: its file
         // would be overwritten at the next save. The active user stays; at
         // start-up, when there is none, the learner chooses again.
@@ -69,7 +100,7 @@ void CUzivatel::NactiProfil() {
 
 bool CUzivatel::ZadejJmeno() {
     SpustDialog(JmenoDlg);
-    return Jmeno[0] && UlozProfil();
+    return Jmeno[0] && UlozNovyProfil();
 }
 
 void CUzivatel::ZobrazHodnoceni() {

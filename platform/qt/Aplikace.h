@@ -33,3 +33,7 @@ void VyprazdniSchranku();
 // Runs the work once the first window of the program is on the screen and drawn
 // (for things that first window does not need), unless the context is gone by then.
 void PoPrvnimOkne(QObject* kontext, std::function<void()> prace);
+
+// Shows the window and returns once it is on the screen and drawn (two seconds
+// at most, for a display that never says so). Input waits until then.
+void UkazNakreslene(QWidget* okno);

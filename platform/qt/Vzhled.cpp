@@ -8,6 +8,7 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleOption>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <qdrawutil.h>
@@ -18,6 +19,9 @@ namespace {
 // each side of it.
 constexpr int kOdsazeniTitulku = 8;
 constexpr int kMezeraTitulku = 2;
+
+// The longest word Qt lays out between words without a wait.
+constexpr qsizetype kNejdelsiSlovo = 1000;
 
 // The desktop's own style, except that a group box draws its caption into the
 // top line of its frame (the line runs at half the caption's height), so the
@@ -126,5 +130,25 @@ void Vycentruj(QWidget* okno, const QWidget* nad) {
         misto.moveTop(
             std::max(plocha.top(), std::min(misto.top(), plocha.bottom() + 1 - misto.height())));
     }
-    okno->move(misto.topLeft());
+    if (okno->windowHandle()) {
+        // Already made (a message box centres itself as it is shown), the window
+        // has no frame yet to place: its inside goes where it will sit in the
+        // frame, taken to be the main window's.
+        const QPoint okraj =
+            hlavni ? hlavni->geometry().topLeft() - hlavni->frameGeometry().topLeft() : QPoint();
+        okno->setGeometry(QRect(misto.topLeft() + okraj, okno->size()));
+    } else {
+        okno->move(misto.topLeft());
+    }
+}
+
+QTextOption::WrapMode ZalamovaniTextu(const QString& text) {
+    QTextBoundaryFinder hranice(QTextBoundaryFinder::Line, text);
+    qsizetype predchozi = 0;
+    for (qsizetype misto = hranice.toNextBoundary(); misto >= 0; misto = hranice.toNextBoundary()) {
+        if (misto - predchozi > kNejdelsiSlovo)
+            return QTextOption::WrapAnywhere;
+        predchozi = misto;
+    }
+    return QTextOption::WrapAtWordBoundaryOrAnywhere;
 }

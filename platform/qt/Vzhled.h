@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTextOption>
 #include <QWidget>
 
 // The program's style, set once on the application (also in window tests).
@@ -39,3 +40,9 @@ QLabel* Popisek(QWidget* rodic, const char* cp1250, int x, int y); // the progra
 // the main window is not shown yet (at start-up). Call it right before show()
 // or exec(); the window keeps no owner.
 void Vycentruj(QWidget* okno, const QWidget* nad = nullptr);
+
+// Where a text box breaks the lines of this text: between words, unless the text
+// has a run of more than a thousand characters with no place to break a line
+// (a word that long); then anywhere, since Qt's breaking between words takes a
+// time that grows with the square of such a word's length.
+QTextOption::WrapMode ZalamovaniTextu(const QString& text);

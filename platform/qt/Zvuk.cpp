@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLibrary>
+#include <QPointer>
 
 #include <utility>
 
@@ -16,15 +17,16 @@ struct CModulZvuku {
     void (*Priprav)(const QString& jmeno) = nullptr;
     void (*Prehraj)(const QString& jmeno) = nullptr;
     void (*Ukonci)() = nullptr;
+    void (*BezZarizeni)(const std::function<void()>& prace) = nullptr;
 };
 
 const CModulZvuku& Modul() {
     static const CModulZvuku modul = [] {
         CModulZvuku m;
         const QString adresar = QCoreApplication::applicationDirPath();
-        for (const QString& cesta :
-             {adresar + QStringLiteral("/libklavko_zvuky.so"),
-              adresar + QStringLiteral("/../lib/klavko/libklavko_zvuky.so")}) {
+        // Beside a program in its build folder; where the installation puts it.
+        for (const QString& cesta : {adresar + QStringLiteral("/libklavko_zvuky.so"),
+                                     adresar + QStringLiteral("/" KLAVKO_MODUL)}) {
             QLibrary knihovna(cesta);
             if (!knihovna.load())
                 continue;
@@ -33,7 +35,9 @@ const CModulZvuku& Modul() {
             m.Prehraj =
                 reinterpret_cast<decltype(m.Prehraj)>(knihovna.resolve("KlavkoPrehrajZvuk"));
             m.Ukonci = reinterpret_cast<decltype(m.Ukonci)>(knihovna.resolve("KlavkoUkonciZvuky"));
-            if (m.Priprav && m.Prehraj && m.Ukonci)
+            m.BezZarizeni =
+                reinterpret_cast<decltype(m.BezZarizeni)>(knihovna.resolve("KlavkoBezZarizeni"));
+            if (m.Priprav && m.Prehraj && m.Ukonci && m.BezZarizeni)
                 break;
             m = {};
         }
@@ -65,6 +69,15 @@ void PrehrajZvuk(const char* jmeno) {
 void PripravZvuk(const char* jmeno) {
     if (Modul().Priprav)
         Modul().Priprav(Text(jmeno));
+}
+
+void KdyzZvukyNelzePrehrat(QObject* kontext, std::function<void()> prace) {
+    if (!Modul().BezZarizeni)
+        return; // no module: every sound is the desktop's beep
+    Modul().BezZarizeni([kontext = QPointer<QObject>(kontext), prace = std::move(prace)] {
+        if (kontext)
+            prace();
+    });
 }
 
 ObsluhaZvuku NastavObsluhuZvuku(ObsluhaZvuku obsluha) {

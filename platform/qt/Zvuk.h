@@ -6,10 +6,17 @@
 #include <functional>
 #include <string>
 
+class QObject;
+
 // The name is Windows-1250, relative to the current directory.
 void PrehrajZvuk(const char* jmeno);
 // Loads the file ahead, so that its first keystroke is not late.
 void PripravZvuk(const char* jmeno);
+
+// Runs the work in the window's thread if the sounds turn out to have no device
+// to play on (looked up once, away from the window's thread), unless the context
+// is gone by then.
+void KdyzZvukyNelzePrehrat(QObject* kontext, std::function<void()> prace);
 
 // Tests record the sounds instead of playing them. Returns the handler set before.
 using ObsluhaZvuku = std::function<void(const std::string& jmeno)>;

@@ -122,6 +122,7 @@ TEST_F(Kurz, NovaVerzeNahradiJenNezmenenePonechaSouboryUcitele) {
     Zapis(kurz / "Jana.usr", "profil Jany");
     Zapis(kurz / "Jana.usr.bak", "zaloha Jany");
     Zapis(kurz / "Jana.his", "historie Jany");
+    Zapis(kurz / "Jana.usr.lock", "");
     Zapis(kurz / "hiscore.hra", "tabulka");
     Zapis(kurz / "layout.key", "rozlozeni ucitele");
     // The next version of the program ships new lessons and a new layout.
@@ -130,6 +131,7 @@ TEST_F(Kurz, NovaVerzeNahradiJenNezmenenePonechaSouboryUcitele) {
     Zapis(dodany / "layout.key", "rozlozeni 2");
     Zapis(dodany / "Jana.usr", "cizi profil");
     Zapis(dodany / "Jana.his", "cizi historie");
+    Zapis(dodany / "Jana.usr.lock", "cizi zamek");
 
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE(start);
@@ -142,6 +144,7 @@ TEST_F(Kurz, NovaVerzeNahradiJenNezmenenePonechaSouboryUcitele) {
         EXPECT_EQ(Precti(kurz / "Jana.usr"), "profil Jany");
         EXPECT_EQ(Precti(kurz / "Jana.usr.bak"), "zaloha Jany");
         EXPECT_EQ(Precti(kurz / "Jana.his"), "historie Jany");
+        EXPECT_EQ(Precti(kurz / "Jana.usr.lock"), "");
         EXPECT_EQ(Precti(kurz / "hiscore.hra"), "tabulka");
     }
 }

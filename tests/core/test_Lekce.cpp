@@ -362,3 +362,42 @@ TEST_F(LekceTest, FileNameAndNumber) {
         EXPECT_EQ(lekce.Cislo, cislo) << cesta;
     }
 }
+
+// A paragraph of the assignment longer than the main window shows without delay
+// is refused, and nothing changes; carriage returns are not typed and do not
+// count. The instructions have no such limit.
+TEST_F(LekceTest, AnAssignmentParagraphBeyondItsLimitIsRefused) {
+    const std::string odstavec(NejdelsiOdstavecZadani, 'a');
+    const std::string bezCR(NejdelsiOdstavecZadani / 2, 'a');
+    const std::pair<const char*, std::string> prijate[] = {
+        {"a paragraph of the longest length", odstavec},
+        {"two of them", odstavec + "\r\n" + odstavec},
+        {"carriage returns in it", odstavec.substr(1) + "\r\r\r"},
+        {"carriage returns between its letters",
+         [&] {
+             std::string s;
+             for (char c : bezCR)
+                 s += std::string(1, c) + "\r";
+             return s + bezCR;
+         }()},
+    };
+    for (const auto& [popis, zadani] : prijate) {
+        SCOPED_TRACE(popis);
+        Zapis("lekce1.les", Lekce(odstavec + odstavec, zadani, "1", "2"));
+        EXPECT_TRUE(lekce.NactiLekci("lekce1.les"));
+        EXPECT_TRUE(zpravy.empty());
+    }
+
+    const Stav pred = Snimek(lekce);
+    const std::string odmitnute[] = {odstavec + "a", "x\r\n" + odstavec + "a\r\nx",
+                                     odstavec + "\n" + odstavec + "a"};
+    for (const std::string& zadani : odmitnute) {
+        Zapis("lekce2.les", Lekce("i", zadani, "1", "2"));
+        EXPECT_FALSE(lekce.NactiLekci("lekce2.les"));
+        OcekavejZpravu(("Zadání lekce má příliš dlouhý odstavec.\n"
+                        "Jeden odstavec zadání smí mít nejvýš " +
+                        std::to_string(NejdelsiOdstavecZadani) + " znaků.")
+                           .c_str());
+        EXPECT_EQ(Snimek(lekce), pred);
+    }
+}

@@ -1,4 +1,5 @@
 #include "fixtures/DocasnyKurz.h"
+#include "fixtures/JinyUzivatel.h"
 #include "fixtures/Lekce.h"
 #include "fixtures/PlnyDisk.h"
 #include "profile/Uzivatel.h"
@@ -77,6 +78,7 @@ TEST_F(UzivatelTest, ReadingToleratesItsVariants) {
         {"no lesson line", sto + "0 -17\r\n", "lekce0.les", 0, 4},
         {"LF line ends", sto + "0\n-17\nlekce3.les\n", "lekce3.les", 0, 4},
         {"a number that cannot be read", "0\n0\nx\n", "lekce0.les", 1, 0},
+        {"white space where a number cannot be read", "0\n\t\vlekce3.les", "lekce3.les", 1, 0},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
@@ -100,17 +102,18 @@ TEST_F(UzivatelTest, AWindowsLessonPathFindsItsFileInTheLessonFolder) {
     Zapis("x\\lekce3.les", SouborLekce("Doslova", "x", -10, 3));
     const struct {
         const char* radek;
-        const char* soubor; // what the lesson is then, and the next save keeps
+        const char* soubor; // what the lesson is then
         const char* zprava; // null: none
+        const char* ulozi;  // what the next save keeps: the line itself when it did not load
     } pripady[] = {
-        {"C:\\Kurz\\les\\lekce3.les", "lekce3.les", nullptr},
-        {"..\\les\\lekce3.les", "lekce3.les", nullptr},
-        {"c:/Kurz/les/lekce3.les", "lekce3.les", nullptr},
-        {"C:lekce3.les", "lekce3.les", nullptr},
-        {"x\\lekce3.les", "x\\lekce3.les", nullptr}, // it opens as it stands
-        {"C:\\Kurz\\les\\lekce9.les", "lekce0.les", kVelikost},
-        {"C:\\Kurz\\les\\", "lekce0.les", kVelikost},
-        {"/jinde/les/lekce3.les", "lekce0.les", kVelikost}, // no Windows path
+        {"C:\\Kurz\\les\\lekce3.les", "lekce3.les", nullptr, "lekce3.les"},
+        {"..\\les\\lekce3.les", "lekce3.les", nullptr, "lekce3.les"},
+        {"c:/Kurz/les/lekce3.les", "lekce3.les", nullptr, "lekce3.les"},
+        {"C:lekce3.les", "lekce3.les", nullptr, "lekce3.les"},
+        {"x\\lekce3.les", "x\\lekce3.les", nullptr, "x\\lekce3.les"}, // it opens as it stands
+        {"C:\\Kurz\\les\\lekce9.les", "lekce0.les", kVelikost, "C:\\Kurz\\les\\lekce9.les"},
+        {"C:\\Kurz\\les\\", "lekce0.les", kVelikost, "C:\\Kurz\\les\\"},
+        {"/jinde/les/lekce3.les", "lekce0.les", kVelikost, "/jinde/les/lekce3.les"}, // no Windows path
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.radek);
@@ -129,7 +132,7 @@ TEST_F(UzivatelTest, AWindowsLessonPathFindsItsFileInTheLessonFolder) {
             EXPECT_EQ(u.Lekce->Chybovost, 3);
         }
         ASSERT_TRUE(u.UlozProfil());
-        EXPECT_EQ(Precti("../Jana.usr"), NovyProfil(p.soubor));
+        EXPECT_EQ(Precti("../Jana.usr"), NovyProfil(p.ulozi));
     }
 }
 
@@ -394,4 +397,33 @@ TEST_F(UzivatelTest, ErrorCountersStopAtTheirLargestValue) {
     EXPECT_EQ(u.KontrolaZnaku("x"), ZnakLimitChyb);
     EXPECT_EQ(u.ChybyZnaku['a'], 2147483647);
     EXPECT_EQ(u.PocetChyb, 2147483647);
+}
+
+// A profile's lesson that cannot be loaded: lesson 0 for the session, and the
+// profile's line kept in every save until the learner moves on. Reading it is
+// refused to a user without rights to it as to any other learner.
+TEST_F(UzivatelTest, ALessonThatCannotBeLoadedKeepsTheProfilesLine) {
+    Zapis("lekce7.les", SouborLekce("Sedm", "sedm", -10, 100));
+    std::filesystem::permissions("lekce7.les", std::filesystem::perms::owner_write);
+    std::filesystem::permissions(koren, std::filesystem::perms::all);
+    Zapis("../Jana.usr", NovyProfil("lekce7.les"));
+    const std::string precteno = JakoJinyUzivatel([this] {
+        CUzivatel u;
+        std::strcpy(u.Jmeno, "Jana.usr");
+        const bool nacteno = u.NactiSoubor();
+        return std::string(nacteno ? "1 " : "0 ") + u.Lekce->Soubor + " " + u.LekceProfilu + " " +
+               (zpravy.empty() ? "" : zpravy[0].text);
+    });
+    EXPECT_EQ(precteno, "1 lekce0.les lekce7.les Chyba pri otvirani souboru s lekci");
+
+    Zapis("lekce7.les", "[INSTRUKCE]bez konce");
+    CUzivatel u;
+    std::strcpy(u.Jmeno, "Jana.usr");
+    ASSERT_TRUE(u.NactiSoubor());
+    EXPECT_STREQ(u.Lekce->Zadani.get(), "asdf");
+    ASSERT_TRUE(u.UlozProfil());
+    EXPECT_EQ(Precti("../Jana.usr"), NovyProfil("lekce7.les"));
+    u.PrevezmiLekci();
+    ASSERT_TRUE(u.UlozProfil());
+    EXPECT_EQ(Precti("../Jana.usr"), NovyProfil("lekce0.les"));
 }

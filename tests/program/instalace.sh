@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # cmake --install into a temporary prefix: every file where a desktop looks for
 # it, the desktop entry and the AppStream metadata valid, and the installed
-# program finding its own course.
+# program finding its own course and its sound module, with a quiet start.
 #   instalace.sh SESTAVENI
 sestaveni=$(realpath "$1")
 source "$(dirname "$0")/spolecne.sh" instalace
 
 cmake --install "$sestaveni" --prefix "$tmp/usr" >/dev/null
-id=cz.klavko.Klavko
+id=cz.klavko.klavko
 soubory=(
   bin/klavko
   share/klavko/les/lekce0.les share/klavko/layout.key share/klavko/Type.wav share/klavko/Mistake.wav
   share/applications/$id.desktop share/metainfo/$id.metainfo.xml
   share/icons/hicolor/scalable/apps/$id.svg
+  "lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/klavko/libklavko_zvuky.so"
+  share/man/man1/klavko.1.gz share/man/cs/man1/klavko.1.gz
 )
 for n in 16 22 24 32 48 64 128 256; do
   soubory+=("share/icons/hicolor/${n}x$n/apps/$id.png")
@@ -31,8 +33,15 @@ for n in 16 22 24 32 48 64 128 256; do
 done
 
 desktop-file-validate "$tmp/usr/share/applications/$id.desktop" || selhani "desktop-file-validate"
-appstreamcli validate --no-net "$tmp/usr/share/metainfo/$id.metainfo.xml" || selhani "appstreamcli validate"
+# Not even a pedantic hint.
+appstreamcli validate --pedantic --no-net "$tmp/usr/share/metainfo/$id.metainfo.xml" >"$tmp/as.log" 2>&1 &&
+  ! grep -q '^[EWIP]:' "$tmp/as.log" || { cat "$tmp/as.log" >&2; selhani "appstreamcli validate --pedantic"; }
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$tmp/usr/share/metainfo/$id.metainfo.xml" ||
+  selhani "metadata bez licence"
 grep -q "^Icon=$id$" "$tmp/usr/share/applications/$id.desktop" || selhani "desktop entry bez ikony"
+# The window's class (okno.sh reads it from the running program).
+grep -q "^StartupWMClass=klavko$" "$tmp/usr/share/applications/$id.desktop" ||
+  selhani "desktop entry bez StartupWMClass=klavko"
 
 # The installed program answers in Czech without a display.
 verze=$(env -u DISPLAY "$tmp/usr/bin/klavko" --version) || selhani "klavko --version"
@@ -43,17 +52,25 @@ env -u DISPLAY "$tmp/usr/bin/klavko" --kurz "$tmp/neni" 2>"$tmp/chyba" || kod=$?
 [ "$kod" -eq 2 ] && grep -q 'neexistuje' "$tmp/chyba" || selhani "--kurz s chybějící složkou: kód $kod"
 # Started from the prefix, the program takes the course installed beside it: a
 # mark put into the installed lesson 0 arrives in the learner's new folder.
+# Its start is quiet (the runtime folder is there, as in any desktop session),
+# and it loads its key sounds' module from the installation.
 printf 'znacka-instalace' >>"$tmp/usr/share/klavko/les/lekce0.les"
-XDG_DATA_HOME="$tmp/data" QT_QPA_PLATFORM=offscreen "$tmp/usr/bin/klavko" >/dev/null 2>&1 &
+mkdir -m 700 "$tmp/beh"
+XDG_RUNTIME_DIR="$tmp/beh" XDG_DATA_HOME="$tmp/data" QT_QPA_PLATFORM=offscreen \
+  "$tmp/usr/bin/klavko" >/dev/null 2>"$tmp/klavko.err" &
 klavko=$!
-uklid_navic() { kill "$klavko" 2>/dev/null || true; }
+modul=""
 for _ in $(seq 100); do
-  [ -f "$tmp/data/klavko/.klavko.dodano" ] && break
+  modul=$(grep -o "$tmp/usr/lib/.*/libklavko_zvuky.so" "/proc/$klavko/maps" 2>/dev/null | head -n1 || true)
+  [ -f "$tmp/data/klavko/.klavko.dodano" ] && [ -n "$modul" ] && break
   sleep 0.1
 done
+sleep 0.5 # the sound module looks for a device meanwhile
 kill "$klavko" 2>/dev/null || true # it waits in the first-start notice
 wait "$klavko" 2>/dev/null || true
-uklid_navic() { :; }
+klavko=""
 grep -q 'znacka-instalace' "$tmp/data/klavko/les/lekce0.les" 2>/dev/null ||
   selhani "nainstalovaný program nepřipravil kurz z share/klavko"
+[ -n "$modul" ] || selhani "nainstalovaný program nenačetl modul zvuků"
+[ ! -s "$tmp/klavko.err" ] || selhani "program psal na chybový výstup: $(cat "$tmp/klavko.err")"
 echo "instalace: v pořádku"

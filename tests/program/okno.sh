@@ -11,22 +11,6 @@
 program=$(realpath "$1")
 zdroje=$(realpath "$2")
 source "$(dirname "$0")/spolecne.sh" okno
-pidy=()   # the X server and the window manager
-klavko="" # the program, while it runs
-
-uklid_navic() {
-  local pid
-  if [ -n "$klavko" ]; then
-    kill "$klavko" 2>/dev/null || true
-    wait "$klavko" 2>/dev/null || true
-  fi
-  for pid in "${pidy[@]}"; do
-    kill "$pid" 2>/dev/null || true
-  done
-  for pid in "${pidy[@]}"; do
-    wait "$pid" 2>/dev/null || true
-  done
-}
 
 # What the screen showed when it went wrong.
 pred_selhanim() {
@@ -42,12 +26,7 @@ for nastroj in Xvfb openbox xdotool setxkbmap xprop; do
 done
 Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$tmp/displej" 2>"$tmp/xvfb.log" &
 pidy+=($!)
-for _ in $(seq 100); do
-  [ -s "$tmp/displej" ] && break
-  kill -0 "${pidy[0]}" 2>/dev/null || break
-  sleep 0.1
-done
-[ -s "$tmp/displej" ] || selhani "Xvfb se nespustil: $(cat "$tmp/xvfb.log")"
+cekej "${pidy[0]}" test -s "$tmp/displej" || selhani "Xvfb se nespustil: $(cat "$tmp/xvfb.log")"
 export DISPLAY=":$(head -n1 "$tmp/displej")"
 setxkbmap -display "$DISPLAY" cz || selhani "setxkbmap cz selhal"
 openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
@@ -95,28 +74,29 @@ zmizi() {
   selhani "okno \"$1\" nezmizelo"
 }
 
-konec_programu() {
-  local kod=0
-  for _ in $(seq 100); do
-    kill -0 "$klavko" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$klavko" 2>/dev/null && selhani "program neskončil"
-  wait "$klavko" || kod=$?
-  klavko=""
-  [ "$kod" -eq 0 ] || selhani "program skončil s kódem $kod"
-}
-
 # --- 1. first start on the learner's own folder --------------------------------
 export XDG_DATA_HOME="$tmp/data"
 "$program" 2>"$tmp/klavko1.log" &
 klavko=$!
-klavesy '^Zpr' Return # "Ještě neexistuje žádný uživatel"
+# "Ještě neexistuje žádný uživatel" comes over the main window, centred on it;
+# the window's class is the one the desktop entry names.
+zprava=$(okno '^Zpr')
+hlavni=$(xdotool search --onlyvisible --name '^Klavko$' | head -n1)
+[ -n "$hlavni" ] || selhani "hlavní okno není vidět pod první zprávou"
+stred() { xdotool getwindowgeometry --shell "$1" | awk -F= '{v[$1]=$2} END {print v["X"]+int(v["WIDTH"]/2), v["Y"]+int(v["HEIGHT"]/2)}'; }
+read -r hx hy < <(stred "$hlavni")
+read -r zx zy < <(stred "$zprava")
+[ $(((hx - zx) ** 2 + (hy - zy) ** 2)) -le 8 ] || selhani "zpráva není uprostřed okna: $zx,$zy a $hx,$hy"
+trida=$(grep '^StartupWMClass=' "$zdroje"/packaging/*.desktop | cut -d= -f2)
+[ "$(xprop -id "$hlavni" WM_CLASS)" = "WM_CLASS(STRING) = \"$trida\", \"$trida\"" ] ||
+  selhani "WM_CLASS $(xprop -id "$hlavni" WM_CLASS), desktop entry $trida"
+klavesy '^Zpr' Return
 [ -f "$XDG_DATA_HOME/klavko/les/lekce0.les" ] || selhani "kurz se nezkopíroval do $XDG_DATA_HOME/klavko"
 [ -f "$XDG_DATA_HOME/klavko/layout.key" ] || selhani "layout.key se nezkopíroval"
 klavesy '^Jmeno$' Tab Tab space # "Storno": no user, the program ends
-konec_programu
+konec_programu "$tmp/klavko1.log"
 ls "$XDG_DATA_HOME/klavko/"*.usr >/dev/null 2>&1 && selhani "po Stornu vznikl profil"
+[ ! -s "$tmp/klavko1.log" ] || selhani "program psal na chybový výstup: $(cat "$tmp/klavko1.log")"
 
 # --- 2. a course folder of one's own -------------------------------------------
 kurz="$tmp/trida"
@@ -146,7 +126,8 @@ xdotool windowactivate --sync "$hlavni" >/dev/null 2>&1 || true
 xdotool mousemove --window "$hlavni" 25 10 click 1
 sleep 0.3
 xdotool key --delay 80 Down Down Down Down Return
-konec_programu
+konec_programu "$tmp/klavko2.log"
+[ ! -s "$tmp/klavko2.log" ] || selhani "program psal na chybový výstup: $(cat "$tmp/klavko2.log")"
 
 # --- the profile ---------------------------------------------------------------
 profil="$kurz/žáček.usr"
@@ -171,6 +152,9 @@ zaznam=$(tail -n1 "$historie" | tr -d '\r' |
   awk -F'\t' '{print $2, $3, $4, $5, $6, $7, $11, $15}')
 [ "$zaznam" = "lekce0.les 0 lekce 7 7 1 9 100>120:1" ] || selhani "záznam historie: $zaznam"
 
-zbyle=$(cd "$kurz" && find . -type f ! -name 'žáček.usr' ! -name 'žáček.his' | sort | tr '\n' ' ')
+# The profile's lock stays beside it, empty; nothing else is left.
+[ -f "$profil.lock" ] && [ ! -s "$profil.lock" ] || selhani "u profilu chybí jeho zámek"
+zbyle=$(cd "$kurz" && find . -type f ! -name 'žáček.usr' ! -name 'žáček.usr.lock' \
+  ! -name 'žáček.his' | sort | tr '\n' ' ')
 [ "$zbyle" = "./layout.key ./les/lekce0.les " ] || selhani "ve složce kurzu přibylo: $zbyle"
 echo "okno: v pořádku"

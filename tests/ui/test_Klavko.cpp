@@ -535,6 +535,33 @@ TEST_F(HlavniOknoTest, SoundAndFontSizeFromTheMenu) {
     EXPECT_EQ(Instrukci(), 3);
 }
 
+// Without a device for the sounds, the empty typed box says so while they are on,
+// until the first exercise starts; then never again in this run.
+TEST_F(HlavniOknoTest, WithoutASoundDeviceTheTypedBoxSaysSoOnce) {
+    Zapis("lekce1.les", SouborLekce("", "ab", -10, 100));
+    const auto rika = [this] {
+        return okno->NapsanoEdit->placeholderText().startsWith(Text("Zvuky nelze přehrát"));
+    };
+    Otevri(Profil("lekce1.les", 0));
+    okno->ZvukyNelzePrehrat();
+    EXPECT_FALSE(rika()) << "sounds off";
+    okno->Zvuky1->trigger();
+    EXPECT_TRUE(rika()) << "sounds turned on";
+    okno->Zvuky1->trigger();
+    EXPECT_FALSE(rika()) << "sounds turned off";
+    okno->Zvuky1->trigger();
+
+    Start();
+    EXPECT_FALSE(rika()) << "the exercise started";
+    PriHodnoceni([](THodnoceniForm*) {});
+    Napis(okno->NapsanoEdit, "ab");
+    EXPECT_FALSE(okno->Uzivatel->Lekce->Probiha);
+    EXPECT_FALSE(rika()) << "after the exercise";
+    okno->Zvuky1->trigger();
+    okno->Zvuky1->trigger();
+    EXPECT_FALSE(rika()) << "sounds off and on again";
+}
+
 TEST_F(HlavniOknoTest, ANonBreakingSpaceIsTypedAsItself) {
     Zapis("lekce1.les", SouborLekce("",
                                     "a\xA0"
@@ -683,6 +710,34 @@ TEST_F(HlavniOknoTest, BothBoxesBreakTheirLinesAtTheSameWords) {
         EXPECT_EQ(ZacatkyRadku(okno->NapsanoEdit), radky);
         okno.reset();
     }
+}
+
+// A word longer than a thousand letters breaks anywhere, in both boxes alike (Qt
+// would take a time in the square of its length to break it between words);
+// the next lesson breaks between words again.
+TEST_F(HlavniOknoTest, AWordLongerThanAThousandLettersBreaksAnywhereInBothBoxes) {
+    const std::string slova = "fg jh fg jh gf hj ha ha sad hlad klas lak dal lhal jas hala skla "
+                              "had kasa jak dlaha sklad lhala dala jasa kasal hladila lak";
+    const std::string zadani = "fg jh " + std::string(1500, 'a') + " had kasa";
+    Zapis("lekce1.les", SouborLekce("", zadani, -10, 100));
+    Zapis("lekce2.les", SouborLekce("", slova, -10, 100));
+    Otevri(Profil("lekce1.les", 0));
+    Start();
+    Napis(okno->NapsanoEdit, QString::fromLatin1(zadani.c_str()).chopped(1));
+    const std::vector<int> radky = ZacatkyRadku(okno->ZadaniEdit);
+    EXPECT_GT(radky.size(), 10u);
+    EXPECT_EQ(ZacatkyRadku(okno->NapsanoEdit), radky);
+    EXPECT_GT(radky[1], 6); // the long word begins on the first line, broken anywhere
+
+    ASSERT_TRUE(okno->Uzivatel->Lekce->NactiLekci("lekce2.les"));
+    okno->ZobrazLekci();
+    const std::vector<int> slovaRadky = ZacatkyRadku(okno->ZadaniEdit);
+    ASSERT_GT(slovaRadky.size(), 1u);
+    for (size_t i = 1; i < slovaRadky.size(); ++i)
+        EXPECT_EQ(slova[static_cast<size_t>(slovaRadky[i]) - 1], ' ') << slovaRadky[i];
+    Start();
+    Napis(okno->NapsanoEdit, QString::fromLatin1(slova.c_str()).chopped(1));
+    EXPECT_EQ(ZacatkyRadku(okno->NapsanoEdit), slovaRadky);
 }
 
 // Every typed character ends with the colour its check gave it, whether the key

@@ -41,6 +41,7 @@ protected:
 
     // Starts the program in the course root with the profile ../Jana.usr chosen.
     void Otevri(const std::string& profil) {
+        okno.reset(); // a window still open would hold Jana's profile
         Zapis("../Jana.usr", profil);
         VyberPrvniProfil();
         std::filesystem::current_path(koren);

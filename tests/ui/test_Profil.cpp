@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <sys/stat.h>
 
@@ -136,6 +137,37 @@ TEST_F(ProfilTest, PrvniSpusteniZalozeniUzivatele) {
     EXPECT_EQ(Precti("../Jana.usr"), Profil(1, -15, "lekce0.les"));
     EXPECT_STREQ(Uzivatel().Lekce->Zadani.get(), "zadani nula");
     EXPECT_FALSE(UkonceniPozadano());
+}
+
+// The first start draws the main window first; the notice and the name dialog
+// come over it, centred on it. With a profile, the choice still comes first.
+TEST_F(ProfilTest, PrvniSpusteniNadNakreslenymOknem) {
+    bool oknoPriZprave = false;
+    QPoint stredOkna, stredJmena;
+    ObsluhaZprav zaznam = NastavObsluhuZprav({});
+    NastavObsluhuZprav([&](const char* text, const char* titulek, Ikona ikona) {
+        oknoPriZprave = KlavkoForm->isVisible() && KlavkoForm->windowHandle()->isExposed();
+        zaznam(text, titulek, ikona);
+    });
+    PriDialozich({[&](QWidget* w) {
+        stredOkna = KlavkoForm->frameGeometry().center();
+        stredJmena = w->frameGeometry().center();
+        Napis("Jana")(w);
+    }});
+    Spust();
+    NastavObsluhuZprav(zaznam);
+    ASSERT_EQ(zpravy.size(), 2u); // the notice, then the instructions
+    EXPECT_TRUE(oknoPriZprave);
+    EXPECT_LE((stredJmena - stredOkna).manhattanLength(), 2);
+
+    bool oknoPriVyberu = true;
+    PriDialozich({[&](QWidget* w) {
+        oknoPriVyberu = KlavkoForm->isVisible();
+        Vyber("Jana.usr")(w);
+    }});
+    Spust();
+    EXPECT_FALSE(oknoPriVyberu);
+    EXPECT_FALSE(okno->isVisible()); // main() shows it once it is made
 }
 
 TEST_F(ProfilTest, PrvniSpusteniBezJmenaKonciProgram) {

@@ -16,6 +16,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextEdit>
 
 #include <functional>
 #include <memory>
@@ -107,6 +109,39 @@ TEST_F(VzhledTest, MessageBoxesShowPlainTextCentredOverTheMainWindow) {
             box->accept();
         }});
         p.ukaz();
+        EXPECT_TRUE(videno);
+    }
+    NastavObsluhuZprav(zaznam);
+}
+
+// A text taller than the screen, in many lines or in one word of a lesson's
+// size, scrolls in a box that fits the screen, with the icon and OK of a message.
+TEST_F(VzhledTest, LongTextsScrollInABoxThatFitsTheScreen) {
+    Spust();
+    const ObsluhaZprav zaznam = NastavObsluhuZprav({});
+    NastavZpravyQt();
+    std::string radky;
+    for (int i = 0; i < 200; ++i)
+        radky += "Řádek " + std::to_string(i) + " <b>\r\n";
+    const std::string texty[] = {radky, std::string(1 << 20, 'a')};
+    for (const std::string& text : texty) {
+        bool videno = false;
+        PriDialozich({[&](QWidget* w) {
+            videno = true;
+            EXPECT_EQ(qobject_cast<QMessageBox*>(w), nullptr);
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("Instrukce"));
+            EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry()));
+            auto* pole = w->findChild<QTextEdit*>();
+            ASSERT_NE(pole, nullptr);
+            EXPECT_EQ(pole->toPlainText(), Text(text).replace(QStringLiteral("\r\n"), "\n"));
+            EXPECT_TRUE(pole->isReadOnly());
+            EXPECT_GT(pole->verticalScrollBar()->maximum(), 0);
+            EXPECT_FALSE(NabiziMaximalizaci(w));
+            QPushButton* ok = w->findChild<QPushButton*>();
+            ASSERT_NE(ok, nullptr);
+            ok->click();
+        }});
+        Zprava(text.c_str(), "Instrukce", Ikona::Informace);
         EXPECT_TRUE(videno);
     }
     NastavObsluhuZprav(zaznam);

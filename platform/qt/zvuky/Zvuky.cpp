@@ -2,17 +2,39 @@
 // once its first window is up, so that neither the multimedia libraries nor the
 // sound server delay the start.
 #include <QApplication>
+#include <QAudioDevice>
 #include <QDir>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QThread>
 #include <QUrl>
 
+#include <atomic>
+#include <functional>
 #include <map>
 #include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
+
+// Qt Multimedia writes to standard error about what the program handles itself:
+// no sound server, no device ("the sounds cannot be played" is the program's to
+// say, once). What it says in the sound thread, in its own categories, or in
+// the sound server's name (from that server's thread) stays unsaid; the rest
+// goes to the handler before.
+std::atomic<QThread*> vlaknoZvuku = nullptr;
+QtMessageHandler predchoziObsluha = nullptr;
+
+void FiltrZpravQt(QtMsgType typ, const QMessageLogContext& kontext, const QString& text) {
+    const bool multimedia =
+        QThread::currentThread() == vlaknoZvuku.load() ||
+        (kontext.category &&
+         QLatin1StringView(kontext.category).startsWith(QLatin1StringView("qt.multimedia"))) ||
+        text.startsWith(QLatin1StringView("PulseAudioService"));
+    if (!multimedia || typ == QtFatalMsg)
+        predchoziObsluha(typ, kontext, text);
+}
 
 // The sounds live in a thread of their own: starting a sound means talking to
 // the sound server, which takes longer than a whole keystroke may. A keystroke
@@ -27,6 +49,8 @@ public:
         QObject::connect(&vlakno, &QThread::started,
                          [] { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10); });
         moveToThread(&vlakno);
+        vlaknoZvuku = &vlakno;
+        predchoziObsluha = qInstallMessageHandler(FiltrZpravQt);
         vlakno.start();
     }
 
@@ -70,6 +94,7 @@ public:
             Qt::BlockingQueuedConnection);
         vlakno.quit();
         vlakno.wait();
+        vlaknoZvuku = nullptr;
     }
 
 private:
@@ -97,6 +122,15 @@ extern "C" Q_DECL_EXPORT void KlavkoPripravZvuk(const QString& jmeno) {
 extern "C" Q_DECL_EXPORT void KlavkoPrehrajZvuk(const QString& jmeno) {
     CZvuky* zvuky = Vlakno();
     QMetaObject::invokeMethod(zvuky, [zvuky, jmeno] { zvuky->Prehraj(jmeno); });
+}
+
+// The outputs are looked up in the sound thread (without a sound server or a
+// sound card there are none); the work is run in the window's thread.
+extern "C" Q_DECL_EXPORT void KlavkoBezZarizeni(const std::function<void()>& prace) {
+    QMetaObject::invokeMethod(Vlakno(), [prace] {
+        if (QMediaDevices::audioOutputs().isEmpty())
+            QMetaObject::invokeMethod(qApp, prace, Qt::QueuedConnection);
+    });
 }
 
 extern "C" Q_DECL_EXPORT void KlavkoUkonciZvuky() {
