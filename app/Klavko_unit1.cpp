@@ -453,7 +453,8 @@ void TKlavkoForm::UkazChybovost(const std::string& popis) {
 }
 
 void TKlavkoForm::UkonciCviceni() {
-    Uzivatel->PrevezmiLekci(); // the lesson practised is the learner's place now
+    if (!Uzivatel->Lekce->Procviceni) // a drill leaves the learner's place where it is
+        Uzivatel->PrevezmiLekci();    // the lesson practised is the learner's place now
     const bool ulozeno = Uzivatel->UlozProfil();
     ZapisDoHistorie(*Uzivatel, TextBoxu(NapsanoEdit), ulozeno);
     Uzivatel->ZobrazHodnoceni();

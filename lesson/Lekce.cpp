@@ -241,6 +241,7 @@ void CLekce::Vyprazdni() {
     Citac = 0;
     Chybovost = 100;
     Probiha = false;
+    Procviceni = false;
 }
 
 void CLekce::CisloZeJmena() {

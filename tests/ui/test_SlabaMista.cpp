@@ -267,3 +267,26 @@ TEST_F(SlabaMistaTest, WithTooLittleDataTheLessonIsOfferedInstead) {
     EXPECT_EQ(zpravy[0].ikona, Ikona::Informace);
     EXPECT_EQ(zpravy[1].text, "Jedna");
 }
+
+// A profile whose lesson cannot be loaded has lesson 0 in its place for the
+// session: a drill finished on it does not make lesson 0 the learner's place.
+TEST_F(SlabaMistaTest, ADrillKeepsALessonThatStandsInFromBecomingTheLearnersPlace) {
+    Zapis("../Jana.usr", Profil("lekce9.les"));
+    Historie();
+    Otevri();
+    ASSERT_STREQ(Lekce().Soubor, "lekce0.les");
+    okno->Procvicit1->trigger();
+    ASSERT_TRUE(Lekce().Procviceni);
+    const std::string drill = Lekce().Zadani.get();
+    PriDialozich({[](QWidget* d) {
+        auto* h = OcekavanyDialog<THodnoceniForm>(d);
+        ASSERT_NE(h, nullptr);
+        h->Button1->click();
+    }});
+    okno->Start->click();
+    Napis(okno->NapsanoEdit, Text(drill));
+    EXPECT_STREQ(Lekce().Zadani.get(), "jak sad");
+    EXPECT_TRUE(Precti("../Jana.usr").ends_with("\r\nlekce9.les\r\n"));
+    okno->Konec1->trigger();
+    EXPECT_TRUE(Precti("../Jana.usr").ends_with("\r\nlekce9.les\r\n"));
+}
