@@ -323,7 +323,8 @@ void TKlavkoForm::ZobrazLekci() {
     ZadaniEdit->setFont(PismoTextu(-vyska));
     NapsanoEdit->setFont(PismoTextu(-vyska));
     ZaskrtniVelikostPisma();
-    setWindowTitle(QStringLiteral("Klavko - ") + Text(lekce.Soubor));
+    setWindowTitle(QStringLiteral("Klavko - ") + Text(lekce.Soubor) +
+                   (lekce.Procviceni ? Text(" - procvičení slabých míst") : QString()));
     Start->setText(lekce.Probiha ? QStringLiteral("Konec") : QStringLiteral("Start"));
     // With nothing to type (no lesson at all) there is no exercise to start.
     Start->setEnabled(lekce.Probiha || !ZadaniBezCR().empty());

@@ -89,7 +89,8 @@ CSlovaKurzu::CSlovaKurzu(const std::vector<CTextyLekce>& lekce) {
     // The views point into the lessons' texts, which outlive the set.
     std::unordered_set<std::string_view> videna;
     auto pridej = [&](std::string_view slovo) {
-        if (std::all_of(slovo.begin(), slovo.end(),
+        if (slovo.size() >= 2 &&
+            std::all_of(slovo.begin(), slovo.end(),
                         [&](char c) { return Naucene[static_cast<unsigned char>(c)]; }) &&
             videna.insert(slovo).second)
             Seznam.emplace_back(slovo);

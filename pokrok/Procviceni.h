@@ -31,8 +31,10 @@ struct CTextyLekce {
 std::vector<CTextyLekce> TextyKurzu(const char* slozka, std::int32_t doCisla);
 
 // The words of some lessons: what their assignments and instructions hold
-// between blanks and line ends, each word once, in the order first met, and
-// only words made of taught characters, the characters of the assignments.
+// between blanks and line ends, each word once, in the order first met; only
+// words of two characters or more (a lone letter is a list of new keys more
+// often than a word), made of taught characters, the characters of the
+// assignments.
 class CSlovaKurzu {
 public:
     explicit CSlovaKurzu(const std::vector<CTextyLekce>& lekce);

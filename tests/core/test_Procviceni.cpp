@@ -26,10 +26,10 @@ class ProcviceniKurzu : public KurzTest {};
 
 // The words between blanks and line ends of assignments and instructions, once
 // each, made only of the characters of the assignments: "Vítejte:", "asdf," and
-// "ř" hold characters that no assignment has.
+// "ř" hold characters that no assignment has, "a" and "s" are single letters.
 TEST(Procviceni, TheWordsOfTheLessonsAreMadeOfTaughtCharacters) {
-    const CSlovaKurzu slova({{"asdf jkl\r\nasdf", "Vítejte: asdf, ř a jak"}, {"sad dal", ""}});
-    EXPECT_EQ(slova.Slova(), (std::vector<std::string>{"asdf", "jkl", "a", "jak", "sad", "dal"}));
+    const CSlovaKurzu slova({{"asdf jkl\r\nasdf s", "Vítejte: asdf, ř a jak"}, {"sad dal", ""}});
+    EXPECT_EQ(slova.Slova(), (std::vector<std::string>{"asdf", "jkl", "jak", "sad", "dal"}));
     EXPECT_TRUE(slova.Nauceno(' '));
     EXPECT_TRUE(slova.Nauceno('\n'));
     EXPECT_FALSE(slova.Nauceno('\r'));

@@ -194,6 +194,7 @@ TEST_F(SlabaMistaTest, ADrillRunsAsAnExerciseAndLeadsBackToTheLesson) {
     // The lesson's 60 seconds for its 14 characters, at the same speed.
     EXPECT_EQ(Lekce().Cas, static_cast<int>((60 * drill.size() + 13) / 14));
     EXPECT_EQ(okno->ZadaniEdit->toPlainText(), Text(drill));
+    EXPECT_EQ(okno->windowTitle(), Text("Klavko - lekce1.les - procvičení slabých míst"));
 
     PriDialozich({[](QWidget* d) {
         auto* h = OcekavanyDialog<THodnoceniForm>(d);
@@ -207,6 +208,7 @@ TEST_F(SlabaMistaTest, ADrillRunsAsAnExerciseAndLeadsBackToTheLesson) {
     EXPECT_STREQ(Lekce().Zadani.get(), "řeka žije ráno");
     EXPECT_EQ(Lekce().Cas, 60);
     EXPECT_EQ(okno->ZadaniEdit->toPlainText(), Text("řeka žije ráno"));
+    EXPECT_EQ(okno->windowTitle(), QStringLiteral("Klavko - lekce1.les"));
 
     const CHistorie h = NactiHistorii("../Jana.his");
     ASSERT_EQ(h.Zaznamy.size(), 3u);
