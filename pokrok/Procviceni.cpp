@@ -169,6 +169,10 @@ std::string CSlovaKurzu::Text(const std::array<std::int32_t, 256>& vahy, std::ui
 CProcviceni SestavProcviceni(const std::vector<CKlavesaChyb>& klavesy, const CSlovaKurzu& slova,
                              std::uint64_t seme) {
     CProcviceni p;
+    if (slova.Slova().empty() || !slova.Nauceno(' ')) {
+        p.Stav = StavProcviceni::BezSlov;
+        return p;
+    }
     for (std::size_t i : SlabeKlavesy(klavesy)) {
         const CKlavesaChyb& k = klavesy[i];
         bool veSlovech = false;

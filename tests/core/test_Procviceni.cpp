@@ -170,6 +170,7 @@ TEST_F(ProcviceniKurzu, WithoutEnoughDataOrMistakesThereIsNoDrill) {
     // "sad," is no word: the comma is in no assignment.
     const CSlovaKurzu slova(std::vector<CTextyLekce>{{"jak sad dal", "sad, dal"}});
     const CSlovaKurzu bezMezery(std::vector<CTextyLekce>{{"jak", ""}});
+    const CSlovaKurzu zadnaSlova(std::vector<CTextyLekce>{});
     struct {
         const char* popis;
         std::vector<CZnakCviceni> znaky;
@@ -190,6 +191,7 @@ TEST_F(ProcviceniKurzu, WithoutEnoughDataOrMistakesThereIsNoDrill) {
          StavProcviceni::BezSlabin,
          80},
         {"no blank taught", {{'a', 40, 20}}, bezMezery, StavProcviceni::BezSlov, 40},
+        {"no lessons", {{'a', 40, 20}}, zadnaSlova, StavProcviceni::BezSlov, 40},
         {"a weak key", {{'a', 40, 20}}, slova, StavProcviceni::Hotovo, 40},
     };
     for (const auto& p : pripady) {
