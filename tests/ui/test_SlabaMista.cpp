@@ -5,6 +5,7 @@
 #include "app/Ovladace.h"
 #include "fixtures/Lekce.h"
 #include "fixtures/OknaKurz.h"
+#include "fixtures/Profil.h"
 #include "fixtures/Psani.h"
 #include "lesson/Hodnoceni_unit4.h"
 #include "platform/qt/Text.h"
@@ -27,13 +28,6 @@
 #include <string>
 
 namespace {
-
-std::string Profil(const std::string& lekce) {
-    std::string obsah;
-    for (int i = 0; i < 256; ++i)
-        obsah += "0\r\n";
-    return obsah + "1\r\n-15\r\n" + lekce + "\r\n";
-}
 
 // The characters of the lessons, each on a key of its own in one row.
 std::string Rozlozeni() {
@@ -65,7 +59,7 @@ protected:
         Zapis("../layout.key", Rozlozeni());
         Zapis("lekce0.les", SouborLekce("Nula", "jak sad", -10, 100));
         Zapis("lekce1.les", SouborLekce("Jedna", "řeka žije ráno", 60, 50));
-        Zapis("../Jana.usr", Profil("lekce1.les"));
+        Zapis("../Jana.usr", SouborProfilu("lekce1.les"));
     }
 
     // Jana's history: a month ago she mistyped a half of the a's; lately ř
@@ -273,7 +267,7 @@ TEST_F(SlabaMistaTest, WithTooLittleDataTheLessonIsOfferedInstead) {
 // A profile whose lesson cannot be loaded has lesson 0 in its place for the
 // session: a drill finished on it does not make lesson 0 the learner's place.
 TEST_F(SlabaMistaTest, ADrillKeepsALessonThatStandsInFromBecomingTheLearnersPlace) {
-    Zapis("../Jana.usr", Profil("lekce9.les"));
+    Zapis("../Jana.usr", SouborProfilu("lekce9.les"));
     Historie();
     Otevri();
     ASSERT_STREQ(Lekce().Soubor, "lekce0.les");
