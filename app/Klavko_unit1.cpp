@@ -2,12 +2,16 @@
 
 #include "app/Napoveda.h"
 #include "app/Ovladace.h"
+#include "app/RozvrzeniOkna.h"
+#include "app/StavovyRadek.h"
 #include "app/TextBezCR.h"
+#include "app/ZvyrazneniZnaku.h"
 #include "app/aboutbox_unit6.h"
 #include "lesson/Hodnoceni.h"
 #include "platform/Soubory.h"
 #include "platform/Zprava.h"
 #include "platform/qt/Aplikace.h"
+#include "platform/qt/Nastaveni.h"
 #include "platform/qt/Plocha.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Vzhled.h"
@@ -29,22 +33,23 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 TKlavkoForm* KlavkoForm = nullptr;
 
 namespace {
 
-const QColor kCervena(255, 0, 0);
 const char* const kZvukPsani = "../Type.wav";
 const char* const kZvukChyby = "../Mistake.wav";
 
@@ -70,6 +75,19 @@ QColor BarvaTextu(const QTextEdit* box) {
     return box->palette().color(QPalette::Active, QPalette::Text);
 }
 
+// A wrong character's colour, readable on the box's background.
+QColor BarvaChybyBoxu(const QTextEdit* box) {
+    return BarvaChyby(box->palette().color(QPalette::Active, QPalette::Base));
+}
+
+// A character in the colour; a wrong one is underlined besides.
+QTextCharFormat FormatZnaku(const QColor& barva, const QTextEdit* box) {
+    QTextCharFormat format;
+    format.setForeground(barva);
+    format.setFontUnderline(barva == BarvaChybyBoxu(box));
+    return format;
+}
+
 QColor BarvaZnaku(const QTextCharFormat& format, const QTextEdit* box) {
     return format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
                                                             : BarvaTextu(box);
@@ -86,7 +104,7 @@ void UchovejRozvrzeni(const QTextBlock& blok) {
 
 } // namespace
 
-TKlavkoForm::TKlavkoForm(QWidget* vlastnik) : QMainWindow(vlastnik, OknoPevneVelikosti) {
+TKlavkoForm::TKlavkoForm(QWidget* vlastnik) : QMainWindow(vlastnik) {
     Q_INIT_RESOURCE(klavko); // the keyboard picture lives in the program itself
     KlavkoForm = this;
     ZmenAdresar("les");
@@ -118,8 +136,10 @@ TKlavkoForm::~TKlavkoForm() {
 // The widgets and the keyboard picture, made once.
 void TKlavkoForm::DokonciOkno() {
     VytvorKomponenty();
-    if (Image1->pixmap().isNull())
-        Image1->setPixmap(QPixmap(QStringLiteral(":/klavesnice.jpg")));
+    if (!ObrazekNacten) {
+        ObrazekNacten = true;
+        NactiObrazekKlavesnice();
+    }
 }
 
 void TKlavkoForm::UkazPredPrvnimUzivatelem() {
@@ -152,10 +172,8 @@ void TKlavkoForm::VytvorKomponenty() {
         return; // made once
     setWindowTitle(QStringLiteral("Klavko"));
     setFont(PismoFormulare());
-    auto* plocha = new QWidget(this);
-    plocha->setFixedSize(545, 521);
-    setCentralWidget(plocha);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    auto* plocha = new TPlocha(this, [this] { RozmistiKomponenty(); });
+    plocha->resize(NavrhPlochy());
 
     GroupBox3 = Skupina(plocha, "Zadání", 0, 0, 545, 105);
     ZadaniEdit = Polozka<TRichEdit>(GroupBox3, 8, 32, 529, 65);
@@ -184,12 +202,15 @@ void TKlavkoForm::VytvorKomponenty() {
     ZalamujStejne();
 
     GroupBox1 = Skupina(plocha, "Klávesnice", 0, 232, 545, 289);
-    auto* obrazek = Polozka<TZnacky>(GroupBox1, 8, 16, 529, 265);
-    Image1 = obrazek;
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Shape1 = obrazek->Pridej(QRect(9, 16, 1, 1));
-    Shape2 = obrazek->Pridej(QRect(24, 16, 1, 1));
-    Shape3 = obrazek->Pridej(QRect(49, 16, 1, 1));
+    Image1 = new TZnacky(GroupBox1, QRect(8, 16, 529, 265));
+    Shape1 = Image1->Pridej(QRect(9, 16, 1, 1));
+    Shape2 = Image1->Pridej(QRect(24, 16, 1, 1));
+    Shape3 = Image1->Pridej(QRect(49, 16, 1, 1));
+
+    StavovyRadek = new QLabel(this);
+    StavovyRadek->setTextFormat(Qt::PlainText);
+    StavovyRadek->setAccessibleName(Text("Stav"));
+    statusBar()->addWidget(StavovyRadek, 1);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
@@ -200,9 +221,62 @@ void TKlavkoForm::VytvorKomponenty() {
 
     NapsanyText = new CTextBezCR(NapsanoEdit->document());
     TextZadani = new CTextBezCR(ZadaniEdit->document());
+    DalsiZnak = new TZvyrazneniZnaku(ZadaniEdit);
     // The assignment box never shows its caret; with no width, moving it along
     // with the typing repaints the least of that box.
     ZadaniEdit->setCursorWidth(0);
+
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{GroupBox3, ZadaniEdit, GroupBox2, NapsanoEdit, Start,
+                                         ZbyvajiciCas, ChybovostLabel, GroupBox1, Image1})
+        NavrhMist.insert(w, w->geometry());
+    setCentralWidget(plocha);
+    if (!restoreGeometry(NactiMistoOkna()))
+        UmistiPoPrvnimSpusteni();
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &TKlavkoForm::ZapamatujMisto);
+}
+
+void TKlavkoForm::RozmistiKomponenty() {
+    if (NavrhMist.isEmpty())
+        return; // still being made
+    const RozvrzeniOkna r = Rozvrhni(centralWidget()->size());
+    const auto Umisti = [this](QWidget* w, int dolu, int sirka, int vyska) {
+        const QRect navrh = NavrhMist.value(w);
+        w->setGeometry(navrh.x(), navrh.y() + dolu, navrh.width() + sirka, navrh.height() + vyska);
+    };
+    const QRect obrazek = NavrhMist.value(Image1);
+    Umisti(GroupBox3, 0, r.Sirka, r.Zadani);
+    Umisti(ZadaniEdit, 0, r.Sirka, r.Zadani);
+    Umisti(GroupBox2, r.Zadani, r.Sirka, r.Napsano);
+    Umisti(NapsanoEdit, 0, r.Sirka, r.Napsano);
+    for (QWidget* w : std::initializer_list<QWidget*>{Start, ZbyvajiciCas, ChybovostLabel})
+        w->move(NavrhMist.value(w).topLeft() + QPoint(0, r.Napsano));
+    Umisti(GroupBox1, r.Zadani + r.Napsano, r.Sirka, r.Obrazek.height() - obrazek.height());
+    Image1->setGeometry(
+        QRect(QPoint((GroupBox1->width() - r.Obrazek.width()) / 2, obrazek.y()), r.Obrazek));
+    ZalamujStejne();
+}
+
+void TKlavkoForm::UmistiPoPrvnimSpusteni() {
+    const QScreen* obrazovka = screen();
+    if (!obrazovka) {
+        resize(sizeHint());
+        return;
+    }
+    const QRect plocha = obrazovka->availableGeometry();
+    // Room for a window manager's title bar and frame, which are not known before
+    // the window is first shown.
+    const int ramecek = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QSize okraje(2 * ramecek, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * ramecek);
+    resize(sizeHint().boundedTo(plocha.size() - okraje).expandedTo(minimumSizeHint()));
+    QRect misto(QPoint(), size() + okraje);
+    misto.moveCenter(plocha.center());
+    move(std::max(misto.left(), plocha.left()), std::max(misto.top(), plocha.top()));
+}
+
+void TKlavkoForm::ZapamatujMisto() {
+    if (isVisible())
+        UlozMistoOkna(saveGeometry());
 }
 
 // Both boxes break their lines at the width the typed box has beside its
@@ -211,6 +285,9 @@ void TKlavkoForm::ZalamujStejne() {
     const int sirka = NapsanoEdit->width() - 2 * NapsanoEdit->frameWidth() -
                       style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, NapsanoEdit);
     for (TRichEdit* box : {ZadaniEdit, NapsanoEdit}) {
+        if (box->lineWrapMode() == QTextEdit::FixedPixelWidth &&
+            box->lineWrapColumnOrWidth() == sirka)
+            continue; // laying out a long text again costs
         box->setLineWrapMode(QTextEdit::FixedPixelWidth);
         box->setLineWrapColumnOrWidth(sirka);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -258,6 +335,10 @@ void TKlavkoForm::VytvorMenu() {
     connect(Pokrok1, &QAction::triggered, this, &TKlavkoForm::Pokrok1Click);
     SlabaMista1 = Prikaz(Zobrazit1, "Slabá &místa");
     connect(SlabaMista1, &QAction::triggered, this, &TKlavkoForm::SlabaMista1Click);
+    BarvyPrstu1 = Prikaz(Zobrazit1, "&Barvy prstů");
+    BarvyPrstu1->setCheckable(true);
+    BarvyPrstu1->setChecked(NactiBarvyPrstu());
+    connect(BarvyPrstu1, &QAction::triggered, this, &TKlavkoForm::BarvyPrstu1Click);
     Hra1 = MainMenu1->addAction(Text("&Hra"));
     connect(Hra1, &QAction::triggered, this, &TKlavkoForm::Hra1Click);
     Pomoc1 = MainMenu1->addMenu(Text("&Pomoc"));
@@ -304,6 +385,7 @@ void TKlavkoForm::ZobrazLekci() {
     CLekce& lekce = *Uzivatel->Lekce;
     UkazZadani(Text(lekce.Zadani ? lekce.Zadani.get() : ""));
     Zprava(lekce.Instrukce ? lekce.Instrukce.get() : "", "Instrukce", Ikona::Informace);
+    NastavFormatDalsihoZnaku();
     NapsanoEdit->clear();
     ZvyrazniKlavesy(); // the first key is marked before anything is typed
 
@@ -333,6 +415,7 @@ void TKlavkoForm::ZobrazLekci() {
     // Qt lays a long assignment out bit by bit, here while the instructions are
     // read; what is left is done now, before a key could wait for it.
     ZadaniEdit->document()->documentLayout()->documentSize();
+    UkazStav();
 }
 
 // The assignment box takes the new text with the line breaks both boxes will
@@ -347,6 +430,13 @@ void TKlavkoForm::UkazZadani(const QString& zadani) {
     ZadaniEdit->setPlainText(zadani);
     for (QTextBlock b = ZadaniEdit->document()->begin(); b.isValid(); b = b.next())
         UchovejRozvrzeni(b);
+}
+
+void TKlavkoForm::UkazStav() {
+    const std::string& napsano = NapsanyText->Obsah();
+    // Line ends count as CR LF, as in the evaluation.
+    const size_t delka = napsano.size() + std::count(napsano.begin(), napsano.end(), '\n');
+    StavovyRadek->setText(Text(TextStavovehoRadku(*Uzivatel, delka)));
 }
 
 void TKlavkoForm::ZaskrtniVelikostPisma() {
@@ -387,6 +477,23 @@ void TKlavkoForm::ZvyrazniKlavesy() {
     PolozZnacku(Shape1, z.Znak);
     PolozZnacku(Shape2, z.Akcent);
     PolozZnacku(Shape3, z.Shift);
+    ZvyrazniDalsiZnak(n < zadani.size() ? static_cast<int>(n) : -1);
+}
+
+void TKlavkoForm::ZvyrazniDalsiZnak(int pozice) {
+    DalsiZnak->Zvyrazni(pozice, FormatDalsihoZnaku);
+}
+
+// The highlight's colours, for the assignment box's background as it is now.
+void TKlavkoForm::NastavFormatDalsihoZnaku() {
+    const BarvyZvyrazneni barvy =
+        BarvyDalsihoZnaku(ZadaniEdit->palette().color(QPalette::Active, QPalette::Base));
+    if (FormatDalsihoZnaku.foreground().color() == barvy.Text &&
+        FormatDalsihoZnaku.background().color() == barvy.Pozadi)
+        return;
+    FormatDalsihoZnaku = QTextCharFormat();
+    FormatDalsihoZnaku.setForeground(barvy.Text);
+    FormatDalsihoZnaku.setBackground(barvy.Pozadi);
 }
 
 void TKlavkoForm::ObarviZnak(QTextEdit* box, const QColor& barva) {
@@ -398,9 +505,7 @@ void TKlavkoForm::ObarviZnak(QTextEdit* box, const QColor& barva) {
     const int pozice = kurzor.position();
     kurzor.setPosition(pozice - 1);
     kurzor.setPosition(pozice, QTextCursor::KeepAnchor);
-    QTextCharFormat format;
-    format.setForeground(barva);
-    kurzor.mergeCharFormat(format);
+    kurzor.mergeCharFormat(FormatZnaku(barva, box));
 }
 
 void TKlavkoForm::NapsanoEditChange() {
@@ -427,11 +532,11 @@ void TKlavkoForm::NapsanoEditChange() {
 void TKlavkoForm::ReagujNaZnak(int kod) {
     const CLekce& lekce = *Uzivatel->Lekce;
     const bool spatne = kod == ZnakSpatne || kod == ZnakSpatneKonec || kod == ZnakLimitChyb;
-    ObarviZnak(NapsanoEdit, spatne ? kCervena : BarvaTextu(NapsanoEdit));
+    ObarviZnak(NapsanoEdit, spatne ? BarvaChybyBoxu(NapsanoEdit) : BarvaTextu(NapsanoEdit));
     if (kod == ZnakSpatne || kod == ZnakLimitChyb) {
         // At the error limit the label shows the exceeded percentage with its maximum.
         const bool sLimitem = kod == ZnakLimitChyb || lekce.Chybovost < 100;
-        UkazChybovost(PopisChybovosti(Uzivatel->AktualniChybovost, lekce.Chybovost, sLimitem));
+        UkazChybovost(Uzivatel->AktualniChybovost, lekce.Chybovost, sLimitem);
     }
     if (kod == ZnakSpatne || kod == ZnakSpravne) {
         if (Uzivatel->Zvuky)
@@ -444,8 +549,18 @@ void TKlavkoForm::ReagujNaZnak(int kod) {
     Start->setFocus();
 }
 
+// The text is made only when the figures differ from those shown.
+void TKlavkoForm::UkazChybovost(float chybovost, std::int32_t limit, bool sLimitem) {
+    const std::tuple<float, std::int32_t, bool> cisla{chybovost, limit, sLimitem};
+    if (cisla == CislaChybovosti)
+        return;
+    UkazChybovost(PopisChybovosti(chybovost, limit, sLimitem));
+    CislaChybovosti = cisla;
+}
+
 // The label takes a new text, and its size, only when the text differs.
 void TKlavkoForm::UkazChybovost(const std::string& popis) {
+    CislaChybovosti = {std::numeric_limits<float>::quiet_NaN(), 0, false}; // equal to none
     if (popis == PopisChybovostiLabelu)
         return;
     PopisChybovostiLabelu = popis;
@@ -498,6 +613,7 @@ void TKlavkoForm::Timer1Timer() {
         lekce.Probiha = false;
         UkonciCviceni();
     }
+    UkazStav();
 }
 
 bool TKlavkoForm::NapsanoEditKeyDown(int klavesa) {
@@ -522,12 +638,10 @@ void TKlavkoForm::PredbarviZnak(const QString& text) {
     if (text.size() != 1 || !text[0].isPrint() || n >= zadani.size())
         return;
     const bool spravne = Cp1250ZnakZaZnak(text) == std::string(1, zadani[n]);
-    const QColor barva = spravne ? BarvaTextu(NapsanoEdit) : kCervena;
+    const QColor barva = spravne ? BarvaTextu(NapsanoEdit) : BarvaChybyBoxu(NapsanoEdit);
     if (BarvaZnaku(NapsanoEdit->textCursor().charFormat(), NapsanoEdit) == barva)
         return;
-    QTextCharFormat format;
-    format.setForeground(barva);
-    NapsanoEdit->mergeCurrentCharFormat(format);
+    NapsanoEdit->mergeCurrentCharFormat(FormatZnaku(barva, NapsanoEdit));
 }
 
 // Tab still moves the focus on.
@@ -738,6 +852,25 @@ void TKlavkoForm::OProgramu1Click() {
     AboutBox->exec();
 }
 
+void TKlavkoForm::BarvyPrstu1Click() {
+    UlozBarvyPrstu(BarvyPrstu1->isChecked());
+    UkazBarvyPrstu();
+}
+
+// A course may bring a keyboard of its own: its picture beside its layout file,
+// an SVG or a bitmap. Otherwise the program's own, whose keys the finger colours know.
+void TKlavkoForm::NactiObrazekKlavesnice() {
+    if (NactiObrazekKurzu(Image1))
+        BarvyPrstu1->setEnabled(false);
+    else
+        UkazBarvyPrstu();
+}
+
+// The program's picture, drawn from its SVG; the bitmap should that fail.
+void TKlavkoForm::UkazBarvyPrstu() {
+    NactiObrazekProgramu(Image1, BarvyPrstu1->isChecked());
+}
+
 void TKlavkoForm::FormShow() {
     Start->setFocus();
 }
@@ -753,6 +886,7 @@ void TKlavkoForm::showEvent(QShowEvent* udalost) {
 }
 
 void TKlavkoForm::closeEvent(QCloseEvent* udalost) {
+    ZapamatujMisto();
     FormClose();
     udalost->accept();
 }

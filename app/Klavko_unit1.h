@@ -4,11 +4,15 @@
 
 #include "profile/Uzivatel.h"
 
+#include <QHash>
 #include <QMainWindow>
+#include <QRect>
+#include <QTextCharFormat>
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 
 class QAction;
 class QActionGroup;
@@ -23,6 +27,8 @@ class CTextBezCR;
 class QTimer;
 class TRichEdit;
 class TShape;
+class TZnacky;
+class TZvyrazneniZnaku;
 
 class TKlavkoForm : public QMainWindow {
     Q_OBJECT
@@ -64,6 +70,10 @@ public:
     void Hra1Click();
     void Jakpst1Click();
     void OProgramu1Click();
+    void BarvyPrstu1Click();
+
+    // The status line from the profile, its lesson and the typed text.
+    void UkazStav();
 
     // Opens the lesson file (a path as the lesson dialog returns it) as if it had
     // been chosen there.
@@ -92,7 +102,7 @@ public:
     QAction* Pokrok1 = nullptr;
     QAction* SlabaMista1 = nullptr;
     QAction* Procvicit1 = nullptr;
-    QLabel* Image1 = nullptr; // paints the three markers over the picture
+    TZnacky* Image1 = nullptr; // paints the three markers over the picture
     TShape* Shape1 = nullptr;
     QAction* Zvuky1 = nullptr;
     QMenu* Pomoc1 = nullptr;
@@ -107,6 +117,8 @@ public:
     QMenu* Pismo = nullptr;
     QAction* Normalni = nullptr;
     QAction* Vetsi = nullptr;
+    QAction* BarvyPrstu1 = nullptr; // "Zobrazit → Barvy prstů"
+    QLabel* StavovyRadek = nullptr; // under the keyboard
 
     std::unique_ptr<CUzivatel> Uzivatel;
 
@@ -121,6 +133,20 @@ private:
     void UkazNemeZvuky();
     bool BezZvukovehoZarizeni = false;
     bool NemeZvukyReceno = false;
+    bool ObrazekNacten = false; // the keyboard picture, once the window is made
+    // The components at the places the window's present size gives them.
+    void RozmistiKomponenty();
+    QHash<QWidget*, QRect> NavrhMist; // each component's design place
+    // The design size in the middle of the screen, or what of it the screen holds.
+    void UmistiPoPrvnimSpusteni();
+    void ZapamatujMisto();
+    void NactiObrazekKlavesnice();
+    void UkazBarvyPrstu();
+    // The next character of the assignment (none: -1) with a background of its own.
+    void ZvyrazniDalsiZnak(int pozice);
+    void NastavFormatDalsihoZnaku();
+    TZvyrazneniZnaku* DalsiZnak = nullptr;
+    QTextCharFormat FormatDalsihoZnaku;
     void VytvorMenu();
     void ZalamujStejne();
     void HlidejFokus();
@@ -132,7 +158,9 @@ private:
     void UkonciCviceni();
     void UkazChybovost(const std::string& popis);
     void UkazZadani(const QString& zadani);
-    std::string PopisChybovostiLabelu; // the error label's text as last set
+    void UkazChybovost(float chybovost, std::int32_t limit, bool sLimitem);
+    std::string PopisChybovostiLabelu;                     // the error label's text as last set
+    std::tuple<float, std::int32_t, bool> CislaChybovosti; // and the figures it was made from
     void PolozZnacku(TShape* znacka, int kod);
     // Follows the dead keys and pre-edit text that reach the typed box.
     void SledujMrtveKlavesy(QEvent* udalost);

@@ -1,13 +1,16 @@
 #include "app/Ovladace.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSvgRenderer>
 #include <QTextBlock>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 TRichEdit::TRichEdit(QWidget* rodic) : QTextEdit(rodic) {
@@ -107,12 +110,39 @@ void TShape::resize(int sirka, int vyska) {
     setGeometry(Obdelnik.x(), Obdelnik.y(), sirka, vyska);
 }
 
-TZnacky::TZnacky(QWidget* rodic) : QLabel(rodic) {
+TZnacky::TZnacky(QWidget* rodic, const QRect& navrh) : QWidget(rodic), Navrh(navrh) {
+    setGeometry(navrh);
     // The picture covers its whole place: nothing beneath it is painted for it.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 TZnacky::~TZnacky() = default;
+
+bool TZnacky::NactiObrazek(const QString& soubor) {
+    if (soubor.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        auto svg = std::make_unique<QSvgRenderer>(soubor);
+        if (!svg->isValid() || svg->viewBoxF().isEmpty())
+            return false;
+        Svg = std::move(svg);
+        Bitmapa = QImage();
+    } else {
+        QImage bitmapa(soubor);
+        if (bitmapa.isNull())
+            return false;
+        NastavObrazek(bitmapa);
+        return true;
+    }
+    Vykresleny = Obracene = QImage();
+    update();
+    return true;
+}
+
+void TZnacky::NastavObrazek(const QImage& obrazek) {
+    Svg.reset();
+    Bitmapa = obrazek;
+    Vykresleny = Obracene = QImage();
+    update();
+}
 
 TShape* TZnacky::Pridej(const QRect& obdelnik) {
     Znacky.push_back(std::make_unique<TShape>(this, obdelnik));
@@ -120,17 +150,82 @@ TShape* TZnacky::Pridej(const QRect& obdelnik) {
     return Znacky.back().get();
 }
 
-void TZnacky::Prekresli(const QRect& obdelnik) {
-    if (!obdelnik.isEmpty())
-        update(obdelnik.translated(-pos()));
+double TZnacky::Meritko() const {
+    return static_cast<double>(width()) / Navrh.width();
 }
 
-void TZnacky::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    if (!pixmap().isNull())
-        p.drawPixmap(0, 0, pixmap());
-    p.setCompositionMode(QPainter::RasterOp_NotDestination);
+QRect TZnacky::NaObrazku(const QRect& obdelnik) const {
+    if (obdelnik.isEmpty())
+        return {};
+    const double m = Meritko();
+    const auto x = [&](int v) { return static_cast<int>(std::lround((v - Navrh.x()) * m)); };
+    const auto y = [&](int v) { return static_cast<int>(std::lround((v - Navrh.y()) * m)); };
+    const int vlevo = x(obdelnik.x()), nahore = y(obdelnik.y());
+    return {vlevo, nahore, std::max(1, x(obdelnik.x() + obdelnik.width()) - vlevo),
+            std::max(1, y(obdelnik.y() + obdelnik.height()) - nahore)};
+}
+
+void TZnacky::Prekresli(const QRect& obdelnik) {
+    if (!obdelnik.isEmpty())
+        update(NaObrazku(obdelnik));
+}
+
+void TZnacky::Vykresli() {
+    PomerVykresleni = devicePixelRatioF();
+    // Opaque, so that a marker's move copies its pixels rather than blends them.
+    Vykresleny = QImage(size() * PomerVykresleni, QImage::Format_RGB32);
+    Vykresleny.fill(palette().color(QPalette::Window));
+    QPainter p(&Vykresleny);
+    p.scale(PomerVykresleni, PomerVykresleni);
+    const double m = Meritko();
+    if (Svg) {
+        const QSizeF jednotky = Svg->viewBoxF().size();
+        Svg->render(&p, QRectF(0, 0, jednotky.width() * m, jednotky.height() * m));
+    } else if (!Bitmapa.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(0, 0, Bitmapa.width() * m, Bitmapa.height() * m), Bitmapa);
+    }
+    p.end();
+    Obracene = Vykresleny;
+    Obracene.invertPixels();
+}
+
+void TZnacky::paintEvent(QPaintEvent* udalost) {
+    if (Vykresleny.isNull() || PomerVykresleni != devicePixelRatioF() ||
+        Vykresleny.size() != size() * PomerVykresleni)
+        Vykresli();
+    // Inverted where an odd number of markers lie. Only the places asked for: a
+    // marker's move is two small ones, each copied once.
+    QRegion obracene;
     for (const auto& znacka : Znacky)
         if (!znacka->geometry().isEmpty())
-            p.fillRect(znacka->geometry().translated(-pos()), Qt::black);
+            obracene ^= NaObrazku(znacka->geometry());
+    QPainter p(this);
+    KopirujPixely(p, Vykresleny, PomerVykresleni, udalost->region() - obracene);
+    KopirujPixely(p, Obracene, PomerVykresleni, udalost->region() & obracene);
+}
+
+void KopirujPixely(QPainter& p, const QImage& obraz, qreal pomer, const QRegion& oblast) {
+    p.save();
+    p.scale(1 / pomer, 1 / pomer); // the screen's own pixels: a copy, not a scaling
+    for (const QRect& misto : oblast) {
+        const QRect zdroj =
+            QRectF(QPointF(misto.topLeft()) * pomer, QSizeF(misto.size()) * pomer).toAlignedRect();
+        p.drawImage(zdroj.topLeft(), obraz, zdroj);
+    }
+    p.restore();
+}
+
+bool NactiObrazekKurzu(TZnacky* obrazek) {
+    for (const char* soubor : {"../klavesnice.svg", "../klavesnice.jpg"})
+        if (QFileInfo::exists(QString::fromLatin1(soubor)) &&
+            obrazek->NactiObrazek(QString::fromLatin1(soubor)))
+            return true;
+    return false;
+}
+
+void NactiObrazekProgramu(TZnacky* obrazek, bool barvyPrstu) {
+    if (!obrazek->NactiObrazek(barvyPrstu ? QStringLiteral(":/klavesnice-prsty.svg")
+                                          : QStringLiteral(":/klavesnice.svg")))
+        obrazek->NactiObrazek(QStringLiteral(":/klavesnice.jpg"));
 }

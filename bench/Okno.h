@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -84,6 +85,9 @@ struct KurzBenchmarku {
             std::abort();
         koren = sablona;
         fs::create_directory(koren / "les");
+        // The window's settings: none, so it opens at the design size, never the user's.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString((koren / "nastaveni").string()));
         for (const char* soubor : {"layout.key", "Type.wav", "Mistake.wav"})
             fs::copy_file(fs::path(KLAVKO_DATA) / soubor, koren / soubor);
     }

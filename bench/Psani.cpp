@@ -13,6 +13,7 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSettings>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -97,12 +98,15 @@ struct Vzor {
     QTextEdit* zadani;
     QTextEdit* napsano;
 
-    explicit Vzor(const QString& text) {
+    // The boxes as large as the design's, or as those of a window of another size.
+    explicit Vzor(const QString& text, QSize velikostZadani = {529, 65},
+                  QSize velikostNapsaneho = {529, 65}) {
         auto* rozlozeni = new QVBoxLayout(&okno);
         zadani = new QTextEdit(&okno);
         napsano = new QTextEdit(&okno);
+        zadani->setFixedSize(velikostZadani);
+        napsano->setFixedSize(velikostNapsaneho);
         for (QTextEdit* box : {zadani, napsano}) {
-            box->setFixedSize(529, 65);
             box->setFont(PismoTextu(15));
             box->setAcceptRichText(false);
             rozlozeni->addWidget(box);
@@ -170,6 +174,35 @@ void Mer(TKlavkoForm& okno, Vzor& vzor, const std::string& zadani, const Pripad&
     }
 }
 
+// The window with its area below the menu at the size (the design's when none),
+// against plain boxes as large as its boxes: the 1000-character lesson in lines.
+bool MerVelikost(Kurz& kurz, QSize plocha, const std::string& nazev) {
+    const std::string zadani = Zadani(1000, true);
+    auto okno = kurz.Okno(zadani, 0);
+    okno->resize(okno->size() + (plocha.isValid() ? plocha : QSize(545, 521)) -
+                 okno->centralWidget()->size());
+    QCoreApplication::processEvents();
+    Vzor vzor(Text(zadani), okno->ZadaniEdit->size(), okno->NapsanoEdit->size());
+    // A marker's move repaints pixels of the picture, which the plain boxes have
+    // nothing of: four times as many at twice the screen scale, and at that scale
+    // 3.5 times as many again in a picture grown with a window of 1000 x 760.
+    const double cil = okno->devicePixelRatioF() == 1 ? 1.3
+                       : okno->Image1->Meritko() <= 1 ? 1.5
+                                                      : 2.0;
+    bool vse = true;
+    for (bool spravne : {true, false}) {
+        std::vector<double> nase[2], ref[2];
+        for (int kolo = 0; kolo < Kola; ++kolo)
+            for (bool naKonci : {false, true})
+                Mer(*okno, vzor, zadani, Pripad{1000, true, naKonci, spravne}, Opakovani / Kola,
+                    nase[naKonci], ref[naKonci]);
+        for (bool naKonci : {false, true})
+            vse &= Radek(nazev + ", " + Pripad{1000, true, naKonci, spravne}.Popis(), nase[naKonci],
+                         ref[naKonci], cil);
+    }
+    return vse;
+}
+
 std::vector<double> Rozdily(const std::vector<double>& a, const std::vector<double>& b) {
     std::vector<double> r;
     for (size_t i = 0; i < a.size() && i < b.size(); ++i)
@@ -187,6 +220,8 @@ int main(int argc, char** argv) {
         Opakovani = std::atoi(argv[1]);
     // Only the cases whose description holds this text (for a closer look).
     const std::string vyber = argc > 2 ? argv[2] : "";
+    // "velikosti": only the window at other sizes (for a run at another screen scale).
+    const bool jenVelikosti = argc > 3 && std::string(argv[3]) == "velikosti";
     NastavObsluhuZprav([](const char*, const char*, Ikona) {});
     VolbaProfilu volba;
 
@@ -196,6 +231,17 @@ int main(int argc, char** argv) {
         "Keystroke: the main window against two plain text boxes, offscreen, %d keys "
         "per case and window, in turns (microseconds of the window thread's processor time)\n",
         Opakovani);
+    if (jenVelikosti) {
+        Hlavicka(
+            ("Keystroke, screen scale " + std::to_string(qApp->devicePixelRatio()).substr(0, 3))
+                .c_str(),
+            "window, lesson, place, key", "Klavko", "boxes");
+        vse &= MerVelikost(kurz, {}, "design size");
+        vse &= MerVelikost(kurz, {1000, 760}, "1000x760");
+        std::printf("\n%s\n",
+                    vse ? "All keystroke targets met." : "Some keystroke targets MISSED.");
+        return vse ? 0 : 1;
+    }
     Hlavicka("Keystroke, sounds off", "lesson, place, key", "Klavko", "boxes");
     // The program's own cost per key (Klavko minus boxes): at the start, at the end.
     std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> vlastni;
@@ -230,6 +276,10 @@ int main(int argc, char** argv) {
         const bool cil = co.rfind("100000 lines", 0) == 0;
         vse &= Radek(co, v.second, v.first, cil ? 1.2 : 0);
     }
+
+    // The window made larger: its boxes and picture grow, and so do the plain boxes.
+    Hlavicka("Keystroke, the window resized", "window, lesson, place, key", "Klavko", "boxes");
+    vse &= MerVelikost(kurz, {1000, 760}, "1000x760");
 
     // Sounds on a real audio path (the bench script starts a null sink): the same
     // window with sounds on and off, key by key. The sound plays in a thread of its

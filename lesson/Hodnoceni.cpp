@@ -21,6 +21,10 @@ std::string PopisChybovosti(float aktualniChybovost, std::int32_t chybovost, boo
     return popis;
 }
 
+std::int64_t UplynuleSekundy(std::int32_t cas, std::int32_t citac) {
+    return cas != -10 ? static_cast<std::int64_t>(cas) - citac : citac;
+}
+
 VysledekHodnoceni Zhodnot(std::size_t delka, std::int32_t cas, std::int32_t citac,
                           std::int32_t chybovost, float aktualniChybovost, std::size_t napsano,
                           std::size_t zadani) {
@@ -53,8 +57,7 @@ VysledekHodnoceni Zhodnot(std::size_t delka, std::int32_t cas, std::int32_t cita
 }
 
 float SekundyCviceni(std::int32_t cas, std::int32_t citac) {
-    const float t = cas != -10 ? static_cast<float>(static_cast<std::int64_t>(cas) - citac)
-                               : static_cast<float>(citac);
+    const float t = static_cast<float>(UplynuleSekundy(cas, citac));
     return t == 0 ? 1 : t;
 }
 

@@ -28,6 +28,10 @@ struct VysledekHodnoceni {
 // or only "%.2f%% chyb" when the limit is not to be shown.
 std::string PopisChybovosti(float aktualniChybovost, std::int32_t chybovost, bool sLimitem);
 
+// The seconds an exercise has taken: those used of the lesson's limit cas, or
+// those counted up without one; citac is the lesson's counter.
+std::int64_t UplynuleSekundy(std::int32_t cas, std::int32_t citac);
+
 // delka: the typed text's length, line ends counted as CR LF; cas, citac,
 // chybovost: the lesson's; aktualniChybovost: the profile's percentage;
 // napsano and zadani: the typed text's and the assignment's lengths without
@@ -36,8 +40,9 @@ VysledekHodnoceni Zhodnot(std::size_t delka, std::int32_t cas, std::int32_t cita
                           std::int32_t chybovost, float aktualniChybovost, std::size_t napsano,
                           std::size_t zadani);
 
-// The seconds of an exercise as the evaluation takes them: those used of the
-// limit, or those counted up without one; 0 counts as 1.
+// The seconds of an exercise as the evaluation takes them: UplynuleSekundy, with
+// a run shorter than a second counted as one second.
 float SekundyCviceni(std::int32_t cas, std::int32_t citac);
-// The evaluation's speed: characters per minute.
+// The evaluation's speed in characters per minute: delka is the typed text's
+// length with line ends counted as CR LF.
 double ZnakuZaMinutu(std::size_t delka, float sekundy);

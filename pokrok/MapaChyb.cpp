@@ -6,7 +6,6 @@
 
 #include <QHelpEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QToolTip>
 
 #include <algorithm>
@@ -18,8 +17,9 @@ namespace {
 constexpr QRgb kStupnice[] = {0xFFFFCC, 0xFFEDA0, 0xFED976, 0xFEB24C, 0xFD8D3C,
                               0xFC4E2A, 0xE31A1C, 0xBD0026, 0x800026};
 
-// The layout file's coordinates have the picture's top left corner here.
-constexpr QPoint kPocatekObrazku(8, 16);
+// The picture's place in the main window's keyboard group box, which the layout
+// file's coordinates are in.
+constexpr QRect kNavrh(8, 16, 529, 265);
 
 // "14 %", "<1 %" for a rate above 0 that rounds to 0.
 QString KratkaProcenta(double procenta) {
@@ -62,10 +62,11 @@ int VrcholStupnice(double nejvyssi) {
     return 100;
 }
 
-TMapaChyb::TMapaChyb(QWidget* rodic) : TZnacky(rodic) {
+TMapaChyb::TMapaChyb(QWidget* rodic) : TZnacky(rodic, kNavrh) {
     Q_INIT_RESOURCE(klavko);
-    setPixmap(QPixmap(QStringLiteral(":/klavesnice.jpg")));
-    setFixedSize(529, 265);
+    if (!NactiObrazekKurzu(this))
+        NactiObrazekProgramu(this, false); // the scale's colours alone on the keys
+    setFixedSize(kNavrh.size());
     setMouseTracking(true);
 }
 
@@ -79,9 +80,8 @@ void TMapaChyb::Nastav(std::vector<CKlavesaChyb> klavesy) {
     update();
 }
 
-QRect TMapaChyb::Misto(const CKlavesaChyb& k) {
-    return QRect(k.Misto.left, k.Misto.top, k.Misto.width, k.Misto.height)
-        .translated(-kPocatekObrazku);
+QRect TMapaChyb::Misto(const CKlavesaChyb& k) const {
+    return NaObrazku(QRect(k.Misto.left, k.Misto.top, k.Misto.width, k.Misto.height));
 }
 
 const CKlavesaChyb* TMapaChyb::KlavesaNa(const QPoint& bod) const {

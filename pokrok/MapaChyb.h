@@ -1,8 +1,8 @@
-// The keyboard picture of the main window with each key coloured by its error
-// rate, on a sequential scale from light yellow to dark red that colour-blind
-// eyes read by its lightness; each coloured key also carries its rate as a
-// number. Keys with too little data keep the picture's own look. Hovering a key
-// shows its figures.
+// The keyboard picture of the main window (the course's own, or the program's
+// without the fingers' colours) with each key coloured by its error rate, on a sequential scale
+// from light yellow to dark red that colour-blind eyes read by its lightness; each coloured key
+// also carries its rate as a number. Keys with too little data keep the picture's own look.
+// Hovering a key shows its figures.
 #pragma once
 
 #include "app/Ovladace.h"
@@ -31,7 +31,7 @@ public:
     // What hovering the key shows (Windows-1250).
     static std::string Popis(const CKlavesaChyb& klavesa);
     // Where the key lies on the widget.
-    static QRect Misto(const CKlavesaChyb& klavesa);
+    QRect Misto(const CKlavesaChyb& klavesa) const;
 
 protected:
     void paintEvent(QPaintEvent* udalost) override;

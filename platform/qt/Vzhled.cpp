@@ -85,6 +85,16 @@ private:
     }
 };
 
+// Red as dark as it must be on a light background, and as light on a dark one.
+const QColor kCervenaChyby(0xC0, 0x00, 0x00);
+const QColor kSvetleCervenaChyby(0xFF, 0x7A, 0x7A);
+const QColor kModraZvyrazneni(0x1F, 0x4E, 0x99);
+const QColor kSvetleModraZvyrazneni(0xA8, 0xC8, 0xFF);
+
+bool Tmave(const QColor& pozadi) {
+    return pozadi.lightness() < 128;
+}
+
 QWidget* HlavniOkno(const QWidget* krome) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != krome && w->isVisible() && qobject_cast<QMainWindow*>(w))
@@ -96,6 +106,16 @@ QWidget* HlavniOkno(const QWidget* krome) {
 
 void NastavVzhled(QApplication& aplikace) {
     aplikace.setStyle(new StylKlavka);
+}
+
+QColor BarvaChyby(const QColor& pozadi) {
+    return Tmave(pozadi) ? kSvetleCervenaChyby : kCervenaChyby;
+}
+
+BarvyZvyrazneni BarvyDalsihoZnaku(const QColor& pozadi) {
+    if (Tmave(pozadi))
+        return {Qt::black, kSvetleModraZvyrazneni};
+    return {Qt::white, kModraZvyrazneni};
 }
 
 QLabel* Popisek(QWidget* rodic, const QString& text, int x, int y) {

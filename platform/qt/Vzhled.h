@@ -23,6 +23,17 @@ inline constexpr Qt::WindowFlags OknoDialoguBezZavreni =
 
 class QLabel;
 
+// The colours the main window gives text of its own, each readable on the
+// background it stands on, a light or a dark one: a contrast of at least 4.5 : 1.
+// A wrong character is this red (and underlined besides, for those who cannot
+// tell the red).
+QColor BarvaChyby(const QColor& pozadi);
+// The next character of the assignment: light on dark, or dark on light.
+struct BarvyZvyrazneni {
+    QColor Text, Pozadi;
+};
+BarvyZvyrazneni BarvyDalsihoZnaku(const QColor& pozadi);
+
 // A form's widget at its place and size in the design.
 template <typename T> T* Polozka(QWidget* rodic, int x, int y, int sirka, int vyska) {
     T* w = new T(rodic);

@@ -47,7 +47,18 @@ std::vector<QColor> Barvy(const QTextEdit* box) {
     return barvy;
 }
 
-const QColor kCervena(255, 0, 0);
+// Which typed characters are underlined; line breaks are left out.
+std::vector<bool> Podtrzeni(const QTextEdit* box) {
+    std::vector<bool> podtrzeni;
+    for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            podtrzeni.insert(podtrzeni.end(), it.fragment().length(),
+                             it.fragment().charFormat().fontUnderline());
+    return podtrzeni;
+}
+
+// A wrong character on the white of the typed box: dark enough to read there.
+const QColor kCervena(0xC0, 0x00, 0x00);
 
 // Line n (from 1) of a profile file.
 std::string Radek(const std::string& soubor, int n) {
@@ -171,6 +182,7 @@ TEST_F(HlavniOknoTest, ExerciseTypedToItsEndWithOneMistake) {
                 okno->NapsanoEdit->palette().color(QPalette::Active, QPalette::Text);
             EXPECT_EQ(Barvy(okno->NapsanoEdit),
                       (std::vector<QColor>{cerna, cerna, kCervena, cerna}));
+            EXPECT_EQ(Podtrzeni(okno->NapsanoEdit), (std::vector<bool>{false, false, true, false}));
             EXPECT_FALSE(okno->Uzivatel->Lekce->Probiha);
             EXPECT_EQ(d->LabelChyby->text(), QStringLiteral("25.00%"));
             // the profile is saved before the evaluation, with the lesson practised
@@ -372,9 +384,9 @@ TEST_F(HlavniOknoTest, KeyMarkersInvertThePictureUnderThem) {
                            "97 200 100 10 10\r\n");
     Zapis("lekce1.les", SouborLekce("", "aťa", -10, 100));
     Otevri(Profil("lekce1.les"));
-    QPixmap obrazek(529, 265);
+    QImage obrazek(529, 265, QImage::Format_RGB32);
     obrazek.fill(QColor(10, 200, 30));
-    okno->Image1->setPixmap(obrazek);
+    okno->Image1->NastavObrazek(obrazek);
     Start();
     const QColor puvodni(10, 200, 30), obracena(245, 55, 225);
     struct Bod {
@@ -759,6 +771,7 @@ TEST_F(HlavniOknoTest, EachCharacterKeepsTheColourOfItsCheck) {
     EXPECT_EQ(okno->NapsanoEdit->toPlainText(), QStringLiteral("xbxdx"));
     EXPECT_EQ(Barvy(okno->NapsanoEdit),
               (std::vector<QColor>{kCervena, cerna, kCervena, cerna, kCervena}));
+    EXPECT_EQ(Podtrzeni(okno->NapsanoEdit), (std::vector<bool>{true, false, true, false, true}));
     EXPECT_EQ(okno->Uzivatel->PocetChyb, 3);
 }
 

@@ -89,10 +89,6 @@ protected:
     std::unique_ptr<TKlavkoForm> okno;
 };
 
-QPoint Stred(const CKlavesaChyb& k) {
-    return TMapaChyb::Misto(k).center();
-}
-
 const CKlavesaChyb* KlavesaMapy(const TMapaChyb* mapa, const char* nazev) {
     for (const CKlavesaChyb& k : mapa->Klavesy())
         if (NazevKlavesy(k) == nazev)
@@ -122,24 +118,23 @@ TEST_F(SlabaMistaTest, TheWindowShowsTheWeakestKeysTheirFiguresAndTheSwaps) {
         auto svetlost = [&](const char* nazev) {
             const CKlavesaChyb* k = KlavesaMapy(w->Mapa, nazev);
             EXPECT_NE(k, nullptr) << nazev;
-            return k ? QColor(obraz.pixel(TMapaChyb::Misto(*k).topLeft() + QPoint(4, 4)))
-                           .lightness()
+            return k ? QColor(obraz.pixel(w->Mapa->Misto(*k).topLeft() + QPoint(4, 4))).lightness()
                      : 0;
         };
         EXPECT_LT(svetlost("Ř"), svetlost("Ž"));
         EXPECT_LT(svetlost("Ž"), svetlost("A"));
         EXPECT_LT(svetlost("A"), svetlost("mezerník"));
-        EXPECT_EQ(QColor(obraz.pixel(TMapaChyb::Misto(*KlavesaMapy(w->Mapa, "E")).topLeft() +
+        EXPECT_EQ(QColor(obraz.pixel(w->Mapa->Misto(*KlavesaMapy(w->Mapa, "E")).topLeft() +
                                      QPoint(4, 4))),
                   BarvaChybovosti(0));
         const CKlavesaChyb* j = KlavesaMapy(w->Mapa, "J");
         ASSERT_NE(j, nullptr);
-        EXPECT_NE(QColor(obraz.pixel(TMapaChyb::Misto(*j).topLeft() + QPoint(4, 4))),
+        EXPECT_NE(QColor(obraz.pixel(w->Mapa->Misto(*j).topLeft() + QPoint(4, 4))),
                   BarvaChybovosti(0));
 
         // Hovering.
-        QHelpEvent napoveda(QEvent::ToolTip, Stred(*KlavesaMapy(w->Mapa, "Ř")),
-                            w->Mapa->mapToGlobal(Stred(*KlavesaMapy(w->Mapa, "Ř"))));
+        const QPoint stred = w->Mapa->Misto(*KlavesaMapy(w->Mapa, "Ř")).center();
+        QHelpEvent napoveda(QEvent::ToolTip, stred, w->Mapa->mapToGlobal(stred));
         QCoreApplication::sendEvent(w->Mapa, &napoveda);
         const QString tip = QToolTip::text().replace(QChar::Nbsp, QLatin1Char(' '));
         EXPECT_TRUE(tip.contains(Text("Klávesa Ř: 33,3 % chyb"))) << tip.toStdString();

@@ -1,12 +1,15 @@
 // How the windows look: message boxes, title-bar buttons, where dialogs open,
 // group-box captions and button captions.
 #include "app/Klavko_unit1.h"
+#include "app/Ovladace.h"
 #include "fixtures/Lekce.h"
 #include "fixtures/OknaKurz.h"
+#include "fixtures/Psani.h"
 #include "lesson/Hodnoceni_unit4.h"
 #include "platform/Zprava.h"
 #include "platform/qt/Aplikace.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Vzhled.h"
 #include "profile/Jmeno_unit3.h"
 #include "profile/Profil_unit2.h"
 
@@ -17,7 +20,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QTextBlock>
 #include <QTextEdit>
+
+#include <cmath>
 
 #include <functional>
 #include <memory>
@@ -43,6 +50,19 @@ void OcekavejStred(const QWidget* okno, QPoint stred, int odchylka = 2) {
     EXPECT_LE(rozdil.manhattanLength(), odchylka)
         << okno->metaObject()->className() << " at " << okno->frameGeometry().x() << ","
         << okno->frameGeometry().y();
+}
+
+// The contrast of two colours as WCAG 2 measures it: 1 (the same) to 21 (black
+// on white). Text must reach 4.5.
+double Kontrast(const QColor& a, const QColor& b) {
+    const auto slozka = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const auto jas = [&](const QColor& c) {
+        return 0.2126 * slozka(c.redF()) + 0.7152 * slozka(c.greenF()) + 0.0722 * slozka(c.blueF());
+    };
+    const double ja = jas(a), jb = jas(b);
+    return (std::max(ja, jb) + 0.05) / (std::min(ja, jb) + 0.05);
 }
 
 class VzhledTest : public OknaKurz {
@@ -169,19 +189,18 @@ TEST_F(VzhledTest, TitleBarButtons) {
     THodnoceniForm hodnoceni;
     struct Pripad {
         const QWidget* okno;
-        bool zavreni;
+        bool maximalizace, zavreni;
     } pripady[] = {
-        {okno.get(), true}, // fixed size: minimize and close
-        {&vyber, true},     // a dialog border with its close box
-        {&jmeno, false},    // left only through OK or "Storno"
-        {&hodnoceni, false},
+        {okno.get(), true, true}, // resizable: maximize, minimize and close
+        {&vyber, false, true},    // a dialog border with its close box
+        {&jmeno, false, false},   // left only through OK or "Storno"
+        {&hodnoceni, false, false},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.okno->metaObject()->className());
-        EXPECT_FALSE(NabiziMaximalizaci(p.okno));
+        EXPECT_EQ(NabiziMaximalizaci(p.okno), p.maximalizace);
         EXPECT_EQ(NabiziZavreni(p.okno), p.zavreni);
     }
-    EXPECT_TRUE(okno->windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
 // Every button's caption fits with room to spare on both sides.
@@ -234,4 +253,72 @@ TEST(Vzhled, GroupBoxCaptionSitsInTheTopLineOfItsFrame) {
     EXPECT_GT(textDo, cara);
     EXPECT_LT(textDo, 16);
     EXPECT_TRUE(jeKresba(0, 40)); // the frame's left line
+}
+
+TEST(Vzhled, ContrastIsMeasuredAsWcagDefinesIt) {
+    EXPECT_NEAR(Kontrast(Qt::black, Qt::white), 21, 0.01);
+    EXPECT_NEAR(Kontrast(Qt::white, Qt::black), 21, 0.01);
+    EXPECT_NEAR(Kontrast(QColor(255, 0, 0), Qt::white), 4.0, 0.01); // why pure red went
+    EXPECT_NEAR(Kontrast(QColor(0x76, 0x76, 0x76), Qt::white), 4.54, 0.01);
+    EXPECT_NEAR(Kontrast(QColor(0x80, 0x80, 0x80), QColor(0x80, 0x80, 0x80)), 1, 0.001);
+}
+
+// Every text of the main window against what is behind it, as the window shows
+// them: a wrong character, the next character of the assignment, the labels and
+// the status line. The next character's background also stands out from the
+// assignment's (3 : 1, as for anything that is not text).
+TEST_F(VzhledTest, EveryTextOfTheMainWindowReadsAtFourAndAHalfToOne) {
+    Spust();
+    okno->Start->click();
+    Napis(okno->NapsanoEdit, "x"); // "a" expected
+    QTextCursor kurzor(okno->NapsanoEdit->document());
+    kurzor.setPosition(1);
+    const QColor chyba = kurzor.charFormat().foreground().color();
+    const BarvyZvyrazneni dalsi =
+        BarvyDalsihoZnaku(okno->ZadaniEdit->palette().color(QPalette::Active, QPalette::Base));
+    const auto Barva = [](const QWidget* w, QPalette::ColorRole role) {
+        return w->palette().color(QPalette::Active, role);
+    };
+    struct Pripad {
+        const char* co;
+        QColor text, pozadi;
+        double nejmene;
+    } pripady[] = {
+        {"typed text", Barva(okno->NapsanoEdit, QPalette::Text),
+         Barva(okno->NapsanoEdit, QPalette::Base), 4.5},
+        {"wrong character", chyba, Barva(okno->NapsanoEdit, QPalette::Base), 4.5},
+        {"assignment", Barva(okno->ZadaniEdit, QPalette::Text),
+         Barva(okno->ZadaniEdit, QPalette::Base), 4.5},
+        {"next character", dalsi.Text, dalsi.Pozadi, 4.5},
+        {"next character's background", dalsi.Pozadi, Barva(okno->ZadaniEdit, QPalette::Base), 3},
+        {"status line", Barva(okno->StavovyRadek, QPalette::WindowText),
+         Barva(okno->statusBar(), QPalette::Window), 4.5},
+        {"time label", Barva(okno->ZbyvajiciCas, QPalette::WindowText),
+         Barva(okno->GroupBox2, QPalette::Window), 4.5},
+        {"error label", Barva(okno->ChybovostLabel, QPalette::WindowText),
+         Barva(okno->GroupBox2, QPalette::Window), 4.5},
+        {"group caption", Barva(okno->GroupBox1, QPalette::WindowText),
+         Barva(okno->GroupBox1, QPalette::Window), 4.5},
+        {"button", Barva(okno->Start, QPalette::ButtonText), Barva(okno->Start, QPalette::Button),
+         4.5},
+    };
+    EXPECT_EQ(chyba, QColor(0xC0, 0x00, 0x00)); // on the white of the typed box
+    EXPECT_TRUE(kurzor.charFormat().fontUnderline());
+    for (const Pripad& p : pripady)
+        EXPECT_GE(Kontrast(p.text, p.pozadi), p.nejmene)
+            << p.co << ": " << p.text.name().toStdString() << " on "
+            << p.pozadi.name().toStdString();
+}
+
+// On a dark desktop the red and the highlight turn light, and still read: the
+// text boxes' backgrounds of light and dark desktop themes.
+TEST(Vzhled, TheProgramsOwnColoursReadOnLightAndDarkBackgrounds) {
+    for (QColor pozadi : {QColor(Qt::white), QColor(0xef, 0xef, 0xef), QColor(0xdc, 0xdc, 0xdc),
+                          QColor(0x2a, 0x2e, 0x32), QColor(0x1b, 0x1e, 0x20), QColor(Qt::black)}) {
+        SCOPED_TRACE(pozadi.name().toStdString());
+        EXPECT_GE(Kontrast(BarvaChyby(pozadi), pozadi), 4.5);
+        const BarvyZvyrazneni z = BarvyDalsihoZnaku(pozadi);
+        EXPECT_GE(Kontrast(z.Text, z.Pozadi), 4.5);
+        EXPECT_GE(Kontrast(z.Pozadi, pozadi), 3);
+    }
 }

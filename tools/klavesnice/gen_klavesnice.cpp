@@ -2,7 +2,12 @@
 // the key rectangles that go with it (data/layout.key) and draws the finger
 // picture of the help pages (data/napoveda/prsty.png: each key coloured by the
 // finger that takes it, with a legend below), all from the one table of keys
-// below, so the markers always sit on the keys they name.
+// below, so the markers always sit on the keys they name. The same drawing goes
+// into two vector pictures the main window draws at any size and screen scale:
+// app/klavesnice.svg (as the bitmap) and app/klavesnice-prsty.svg (the keys in
+// pale shades of their fingers' colours, without the legend), 529 x 268 user
+// units each, so layout.key's rectangles fit them by the same scale as the
+// bitmap. Every legend of these pictures reads at a contrast of 4.5 : 1 or more.
 //
 // The picture: 529 x 268 pixels, a PC keyboard with the function-key row and the
 // ISO main block, no numeric pad. US legends in black on the left of a key,
@@ -31,9 +36,12 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
 
 #include "app/Klavesnice.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -49,8 +57,14 @@ constexpr int RadaY[6] = {14, 60, 99, 138, 177, 216};
 constexpr int PosunX = 8;   // the picture inside the group box
 constexpr int PosunY = 16;
 
+// Dark enough to read on every key face of the main window's pictures.
 const QColor BarvaUS(0x1a, 0x1a, 0x1a);
-const QColor BarvaCZ(0xb8, 0x14, 0x1c);
+const QColor BarvaCZ(0xa0, 0x10, 0x18);
+
+// The key faces: light grey, in the colour of their finger (the help's picture),
+// or in a pale shade of it (the main window's, where the legends and the
+// inverted markers must stay easy to read).
+enum class Plochy { Svetle, Prsty, BledePrsty };
 
 // The finger that takes a key in touch typing; Zadny for keys a learner of
 // the course never presses.
@@ -300,7 +314,28 @@ QColor BarvaPrstu(Prsty prst)
     return QColor(0xee, 0xee, 0xea);
 }
 
-void KresliKlavesu(QPainter &p, const KlavesaObrazku &k, bool prsty)
+// Half way to white.
+QColor Bleda(const QColor &barva)
+{
+    return QColor((barva.red() + 255) / 2, (barva.green() + 255) / 2, (barva.blue() + 255) / 2);
+}
+
+// The light grey face runs from the first colour at the top to the second.
+const QColor SvetlaNahore(0xfb, 0xfb, 0xf8);
+const QColor SvetlaDole(0xdc, 0xdc, 0xd7);
+
+// The darkest colour of a key's face, where the lower legends stand.
+QColor NejtmavsiPlocha(const KlavesaObrazku &k, Plochy plochy)
+{
+    switch (plochy) {
+    case Plochy::Svetle: return SvetlaDole;
+    case Plochy::Prsty: return BarvaPrstu(k.Prst).darker(106);
+    case Plochy::BledePrsty: return Bleda(BarvaPrstu(k.Prst)).darker(106);
+    }
+    return SvetlaDole;
+}
+
+void KresliKlavesu(QPainter &p, const KlavesaObrazku &k, Plochy plochy)
 {
     QPainterPath obrys = Tvar(k.Casti, 0, 0, 0, 0, 4);
     p.fillPath(obrys.translated(0, 1.5), QColor(0x16, 0x17, 0x19));
@@ -312,12 +347,14 @@ void KresliKlavesu(QPainter &p, const KlavesaObrazku &k, bool prsty)
     p.fillPath(obrys, okraj);
 
     QPainterPath plocha = Tvar(k.Casti, 2, 1, 2, 4, 3);
-    if (prsty) {
+    if (plochy == Plochy::Prsty) {
         p.fillPath(plocha, Plocha(mez, BarvaPrstu(k.Prst)));
+    } else if (plochy == Plochy::BledePrsty) {
+        p.fillPath(plocha, Plocha(mez, Bleda(BarvaPrstu(k.Prst))));
     } else {
         QLinearGradient svetlo(mez.topLeft(), mez.bottomLeft());
-        svetlo.setColorAt(0, QColor(0xfb, 0xfb, 0xf8));
-        svetlo.setColorAt(1, QColor(0xdc, 0xdc, 0xd7));
+        svetlo.setColorAt(0, SvetlaNahore);
+        svetlo.setColorAt(1, SvetlaDole);
         p.fillPath(plocha, svetlo);
     }
 
@@ -402,14 +439,9 @@ void KresliLegendu(QPainter &p, int nahore)
     }
 }
 
-QImage Obrazek(const std::vector<KlavesaObrazku> &klavesy, bool prsty)
+// The keyboard on the painter: 529 x 268, and the legend below it if asked for.
+void Kresli(QPainter &p, const std::vector<KlavesaObrazku> &klavesy, Plochy plochy, bool legenda)
 {
-    QImage obr(Sirka, Vyska + (prsty ? VyskaLegendy : 0), QImage::Format_RGB32);
-    obr.setDotsPerMeterX(3780);
-    obr.setDotsPerMeterY(3780);
-    obr.fill(QColor(0xd4, 0xd0, 0xc8));
-
-    QPainter p(&obr);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
@@ -423,11 +455,69 @@ QImage Obrazek(const std::vector<KlavesaObrazku> &klavesy, bool prsty)
     p.drawPath(teleso);
 
     for (const KlavesaObrazku &k : klavesy)
-        KresliKlavesu(p, k, prsty);
-    if (prsty)
+        KresliKlavesu(p, k, plochy);
+    if (legenda)
         KresliLegendu(p, Vyska);
+}
+
+QImage Obrazek(const std::vector<KlavesaObrazku> &klavesy, bool prsty)
+{
+    QImage obr(Sirka, Vyska + (prsty ? VyskaLegendy : 0), QImage::Format_RGB32);
+    obr.setDotsPerMeterX(3780);
+    obr.setDotsPerMeterY(3780);
+    obr.fill(QColor(0xd4, 0xd0, 0xc8));
+    QPainter p(&obr);
+    Kresli(p, klavesy, prsty ? Plochy::Prsty : Plochy::Svetle, prsty);
     p.end();
     return obr;
+}
+
+bool ZapisSvg(const QString &cesta, const std::vector<KlavesaObrazku> &klavesy, bool prsty)
+{
+    QSvgGenerator svg;
+    svg.setFileName(cesta);
+    svg.setSize(QSize(Sirka, Vyska));
+    svg.setViewBox(QRect(0, 0, Sirka, Vyska));
+    svg.setTitle(prsty ? U8("Klávesnice, klávesy v barvách prstů") : U8("Klávesnice"));
+    svg.setDescription(U8("Written by tools/klavesnice/gen_klavesnice from its table of keys."));
+    QPainter p;
+    if (!p.begin(&svg))
+        return false;
+    Kresli(p, klavesy, prsty ? Plochy::BledePrsty : Plochy::Svetle, false);
+    return p.end();
+}
+
+// The contrast of two colours as WCAG 2 defines it (1 to 21).
+double Kontrast(const QColor &a, const QColor &b)
+{
+    const auto slozka = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const auto jas = [&](const QColor &c) {
+        return 0.2126 * slozka(c.redF()) + 0.7152 * slozka(c.greenF()) +
+               0.0722 * slozka(c.blueF());
+    };
+    const double ja = jas(a), jb = jas(b);
+    return (std::max(ja, jb) + 0.05) / (std::min(ja, jb) + 0.05);
+}
+
+// The legends of the main window's pictures read at 4.5 : 1 or better on their
+// key faces, as the window's other texts do.
+bool ZkontrolujKontrast(const std::vector<KlavesaObrazku> &klavesy)
+{
+    bool v_poradku = true;
+    for (Plochy plochy : {Plochy::Svetle, Plochy::BledePrsty})
+        for (const KlavesaObrazku &k : klavesy)
+            for (const QColor &text : {BarvaUS, BarvaCZ}) {
+                const double kontrast = Kontrast(text, NejtmavsiPlocha(k, plochy));
+                if (kontrast < 4.5) {
+                    std::fprintf(stderr, "legend %s on the key of code %d: contrast %.2f\n",
+                                 qPrintable(text.name()), k.Kody.empty() ? -1 : k.Kody[0],
+                                 kontrast);
+                    v_poradku = false;
+                }
+            }
+    return v_poradku;
 }
 
 // Every character a Czech course asks for must have a key: the letters with
@@ -523,7 +613,7 @@ int main(int argc, char **argv)
             }
             mista[kod] = k.Znacka;
         }
-    if (!ZkontrolujKody(mista) || !PridejLevouRuku(klavesy, mista))
+    if (!ZkontrolujKody(mista) || !PridejLevouRuku(klavesy, mista) || !ZkontrolujKontrast(klavesy))
         return 1;
 
     QImageWriter jpeg(koren + "/app/klavesnice.jpg", "jpeg");
@@ -538,6 +628,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot write the finger picture: %s\n",
                      qPrintable(png.errorString()));
         return 1;
+    }
+    for (bool prsty : {false, true}) {
+        const QString svg = koren + (prsty ? "/app/klavesnice-prsty.svg" : "/app/klavesnice.svg");
+        if (!ZapisSvg(svg, klavesy, prsty)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(svg));
+            return 1;
+        }
     }
     if (!ZapisRozlozeni(koren + "/data/layout.key", mista)) {
         std::fprintf(stderr, "cannot write data/layout.key\n");
