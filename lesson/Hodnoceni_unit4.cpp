@@ -76,7 +76,8 @@ void THodnoceniForm::FormShow() {
     LabelDokonceni->setText(Text(v.Dokonceni));
     LabelDokonceni->adjustSize();
     LabelDokonceni->setHidden(v.Dokonceni.empty());
-    Button1->setEnabled(v.DalsiLekce());
+    // A drill leads back to the course whatever its result.
+    Button1->setEnabled(v.DalsiLekce() || lekce.Procviceni);
     (v.DalsiLekce() ? Button1 : Button2)->setFocus();
     PolozRadky();
 }
@@ -105,7 +106,11 @@ void THodnoceniForm::PolozRadky() {
 }
 
 void THodnoceniForm::Button1Click() {
-    KlavkoForm->Uzivatel->Lekce->Dalsi(); // a missing lesson falls back to lesson 0 by itself
+    CLekce& lekce = *KlavkoForm->Uzivatel->Lekce;
+    if (lekce.Procviceni) // back to the learner's lesson, which the drill was made on
+        lekce.NactiLekci(lekce.Soubor);
+    else
+        lekce.Dalsi(); // a missing lesson falls back to lesson 0 by itself
     close();
 }
 

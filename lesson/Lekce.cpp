@@ -200,6 +200,7 @@ bool CLekce::NactiLekci(const char* jmeno) {
         std::memmove(Soubor, jmeno, std::strlen(jmeno) + 1);
     CisloZeJmena();
     Probiha = false;
+    Procviceni = false;
     return true;
 }
 
@@ -240,6 +241,7 @@ void CLekce::Vyprazdni() {
     Citac = 0;
     Chybovost = 100;
     Probiha = false;
+    Procviceni = false;
 }
 
 void CLekce::CisloZeJmena() {

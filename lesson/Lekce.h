@@ -50,4 +50,7 @@ public:
     std::int32_t Citac = 0;
     std::int32_t Chybovost = 100;
     bool Probiha = false;
+    // The assignment is a drill of the learner's weak keys, made on top of the
+    // lesson named by Soubor; loading a lesson file ends it.
+    bool Procviceni = false;
 };
