@@ -18,6 +18,8 @@
 #include "platform/qt/Zvuk.h"
 #include "pokrok/Cviceni.h"
 #include "pokrok/Pokrok_unit9.h"
+#include "pokrok/Procviceni.h"
+#include "pokrok/SlabaMista_unit10.h"
 #include "trida/Trida_unit11.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -28,7 +30,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -317,6 +318,8 @@ void TKlavkoForm::VytvorMenu() {
     Normalni->setChecked(true);
     connect(Normalni, &QAction::triggered, this, &TKlavkoForm::NormalniClick);
     connect(Vetsi, &QAction::triggered, this, &TKlavkoForm::VetsiClick);
+    Procvicit1 = Prikaz(Soubor1, "&Procvičit slabá místa");
+    connect(Procvicit1, &QAction::triggered, this, &TKlavkoForm::Procvicit1Click);
     Zvuky1 = Prikaz(Soubor1, "&Zvuky");
     Zvuky1->setCheckable(true);
     Zvuky1->setChecked(true);
@@ -332,6 +335,8 @@ void TKlavkoForm::VytvorMenu() {
     connect(Statistiky2, &QAction::triggered, this, &TKlavkoForm::Statistiky2Click);
     Pokrok1 = Prikaz(Zobrazit1, "&Pokrok");
     connect(Pokrok1, &QAction::triggered, this, &TKlavkoForm::Pokrok1Click);
+    SlabaMista1 = Prikaz(Zobrazit1, "Slabá &místa");
+    connect(SlabaMista1, &QAction::triggered, this, &TKlavkoForm::SlabaMista1Click);
     Trida1 = Prikaz(Zobrazit1, "Přehled &třídy");
     connect(Trida1, &QAction::triggered, this, &TKlavkoForm::Trida1Click);
     BarvyPrstu1 = Prikaz(Zobrazit1, "&Barvy prstů");
@@ -406,7 +411,8 @@ void TKlavkoForm::ZobrazLekci() {
     ZadaniEdit->setFont(PismoTextu(-vyska));
     NapsanoEdit->setFont(PismoTextu(-vyska));
     ZaskrtniVelikostPisma();
-    setWindowTitle(QStringLiteral("Klavko - ") + Text(lekce.Soubor));
+    setWindowTitle(QStringLiteral("Klavko - ") + Text(lekce.Soubor) +
+                   (lekce.Procviceni ? Text(" - procvičení slabých míst") : QString()));
     Start->setText(lekce.Probiha ? QStringLiteral("Konec") : QStringLiteral("Start"));
     // With nothing to type (no lesson at all) there is no exercise to start.
     Start->setEnabled(lekce.Probiha || !ZadaniBezCR().empty());
@@ -572,7 +578,8 @@ void TKlavkoForm::UkazChybovost(const std::string& popis) {
 }
 
 void TKlavkoForm::UkonciCviceni() {
-    Uzivatel->PrevezmiLekci(); // the lesson practised is the learner's place now
+    if (!Uzivatel->Lekce->Procviceni) // a drill leaves the learner's place where it is
+        Uzivatel->PrevezmiLekci();    // the lesson practised is the learner's place now
     const bool ulozeno = Uzivatel->UlozProfil();
     ZapisDoHistorie(*Uzivatel, TextBoxu(NapsanoEdit), ulozeno);
     Uzivatel->ZobrazHodnoceni();
@@ -838,6 +845,21 @@ void TKlavkoForm::Trida1Click() {
     okno.exec();
 }
 
+void TKlavkoForm::SlabaMista1Click() {
+    const std::string jmeno = Uzivatel->Jmeno;
+    TSlabaMistaForm okno(CestaHistorie(jmeno), jmeno.substr(0, jmeno.find('.')),
+                         *Uzivatel->Klavesnice, MistniDen(std::time(nullptr)));
+    Vycentruj(&okno);
+    okno.exec();
+}
+
+// A drill of the learner's weak keys in place of the lesson, or, when none can
+// be made, the lesson again.
+void TKlavkoForm::Procvicit1Click() {
+    PripravProcviceni(*Uzivatel, NoveSeme());
+    ZobrazLekci();
+}
+
 void TKlavkoForm::Hra1Click() {
     Uzivatel->SpustHru();
 }
@@ -860,21 +882,15 @@ void TKlavkoForm::BarvyPrstu1Click() {
 // A course may bring a keyboard of its own: its picture beside its layout file,
 // an SVG or a bitmap. Otherwise the program's own, whose keys the finger colours know.
 void TKlavkoForm::NactiObrazekKlavesnice() {
-    for (const char* soubor : {"../klavesnice.svg", "../klavesnice.jpg"})
-        if (QFileInfo::exists(QString::fromLatin1(soubor)) &&
-            Image1->NactiObrazek(QString::fromLatin1(soubor))) {
-            BarvyPrstu1->setEnabled(false);
-            return;
-        }
-    UkazBarvyPrstu();
+    if (NactiObrazekKurzu(Image1))
+        BarvyPrstu1->setEnabled(false);
+    else
+        UkazBarvyPrstu();
 }
 
 // The program's picture, drawn from its SVG; the bitmap should that fail.
 void TKlavkoForm::UkazBarvyPrstu() {
-    const QString svg = BarvyPrstu1->isChecked() ? QStringLiteral(":/klavesnice-prsty.svg")
-                                                 : QStringLiteral(":/klavesnice.svg");
-    if (!Image1->NactiObrazek(svg))
-        Image1->NactiObrazek(QStringLiteral(":/klavesnice.jpg"));
+    NactiObrazekProgramu(Image1, BarvyPrstu1->isChecked());
 }
 
 void TKlavkoForm::FormShow() {

@@ -65,6 +65,8 @@ public:
     void Lekci1Click();
     void Statistiky2Click();
     void Pokrok1Click();
+    void SlabaMista1Click();
+    void Procvicit1Click();
     void Trida1Click();
     void Hra1Click();
     void Jakpst1Click();
@@ -99,6 +101,8 @@ public:
     QAction* Instrukce1 = nullptr;
     QAction* Statistiky2 = nullptr;
     QAction* Pokrok1 = nullptr;
+    QAction* SlabaMista1 = nullptr;
+    QAction* Procvicit1 = nullptr;
     QAction* Trida1 = nullptr;
     TZnacky* Image1 = nullptr; // paints the three markers over the picture
     TShape* Shape1 = nullptr;

@@ -1,6 +1,7 @@
 #include "app/Ovladace.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -213,4 +214,18 @@ void KopirujPixely(QPainter& p, const QImage& obraz, qreal pomer, const QRegion&
         p.drawImage(zdroj.topLeft(), obraz, zdroj);
     }
     p.restore();
+}
+
+bool NactiObrazekKurzu(TZnacky* obrazek) {
+    for (const char* soubor : {"../klavesnice.svg", "../klavesnice.jpg"})
+        if (QFileInfo::exists(QString::fromLatin1(soubor)) &&
+            obrazek->NactiObrazek(QString::fromLatin1(soubor)))
+            return true;
+    return false;
+}
+
+void NactiObrazekProgramu(TZnacky* obrazek, bool barvyPrstu) {
+    if (!obrazek->NactiObrazek(barvyPrstu ? QStringLiteral(":/klavesnice-prsty.svg")
+                                          : QStringLiteral(":/klavesnice.svg")))
+        obrazek->NactiObrazek(QStringLiteral(":/klavesnice.jpg"));
 }

@@ -119,3 +119,10 @@ private:
 // drawn in the screen's own pixels, pomer of them to one of the widget's, pixel
 // for pixel.
 void KopirujPixely(QPainter& p, const QImage& obraz, qreal pomer, const QRegion& oblast);
+
+// The keyboard picture a course brings beside its layout file ("../klavesnice.svg"
+// or "../klavesnice.jpg"), put into the picture. False when it brings none.
+bool NactiObrazekKurzu(TZnacky* obrazek);
+// The program's own keyboard picture, its keys in their fingers' colours or
+// plain: drawn from its SVG, or the bitmap should that fail.
+void NactiObrazekProgramu(TZnacky* obrazek, bool barvyPrstu);

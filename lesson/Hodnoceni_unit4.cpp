@@ -64,6 +64,7 @@ THodnoceniForm::THodnoceniForm(QWidget* vlastnik) : QDialog(vlastnik, OknoDialog
 
 void THodnoceniForm::FormShow() {
     const CUzivatel& uzivatel = *KlavkoForm->Uzivatel;
+    const CLekce& lekce = *uzivatel.Lekce;
     const std::string napsano = KlavkoForm->TextBoxu(KlavkoForm->NapsanoEdit);
     const VysledekHodnoceni v = HodnoceniCviceni(uzivatel, napsano);
     LabelRychlost->setText(Text(v.Rychlost));
@@ -82,7 +83,8 @@ void THodnoceniForm::FormShow() {
         popisek->adjustSize();
         popisek->setHidden(text->empty());
     }
-    Button1->setEnabled(v.DalsiLekce());
+    // A drill leads back to the course whatever its result.
+    Button1->setEnabled(v.DalsiLekce() || lekce.Procviceni);
     (v.DalsiLekce() ? Button1 : Button2)->setFocus();
     PolozRadky();
 }
@@ -110,7 +112,11 @@ void THodnoceniForm::PolozRadky() {
 }
 
 void THodnoceniForm::Button1Click() {
-    KlavkoForm->Uzivatel->Lekce->Dalsi(); // a missing lesson falls back to lesson 0 by itself
+    CLekce& lekce = *KlavkoForm->Uzivatel->Lekce;
+    if (lekce.Procviceni) // back to the learner's lesson, which the drill was made on
+        lekce.NactiLekci(lekce.Soubor);
+    else
+        lekce.Dalsi(); // a missing lesson falls back to lesson 0 by itself
     close();
 }
 

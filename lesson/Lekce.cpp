@@ -231,6 +231,7 @@ bool CLekce::NactiLekci(const char* jmeno) {
         std::memmove(Soubor, jmeno, std::strlen(jmeno) + 1);
     CisloZeJmena();
     Probiha = false;
+    Procviceni = false;
     return true;
 }
 
@@ -271,6 +272,7 @@ void CLekce::Vyprazdni() {
     Citac = 0;
     Chybovost = 100;
     Probiha = false;
+    Procviceni = false;
     Opis = 0;
 }
 

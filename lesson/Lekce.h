@@ -50,6 +50,9 @@ public:
     std::int32_t Citac = 0;
     std::int32_t Chybovost = 100;
     bool Probiha = false;
+    // The assignment is a drill of the learner's weak keys, made on top of the
+    // lesson named by Soubor; loading a lesson file ends it.
+    bool Procviceni = false;
     // A timed copy test's minutes, from the section [OPIS] behind [KONEC]; 0 for
     // an ordinary lesson. A test runs that long (Cas), stops at no error limit
     // (Chybovost 100) and has its assignment repeated so that it never runs out.

@@ -123,7 +123,7 @@ CZaznamCviceni ZaznamCviceni(const CUzivatel& uzivatel, std::string_view napsano
     z.Posun = MistniPosun(konec);
     z.Soubor = Cp1250NaUtf8SNahradou(lekce.Soubor);
     z.Cislo = lekce.Cislo;
-    z.Druh = druh;
+    z.Druh = lekce.Procviceni ? DruhCviceni::Procviceni : druh;
     SpocitejZnaky(zadaniBezCR, napsanoBezCR, z);
     z.Chyby = uzivatel.PocetChyb;
     const float sekundy = SekundyCviceni(lekce.Cas, lekce.Citac);

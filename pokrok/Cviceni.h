@@ -34,7 +34,8 @@ VysledekHodnoceni HodnoceniCviceni(const CUzivatel& uzivatel, std::string_view n
 
 // The record of the exercise that has just ended on the profile's lesson, from
 // the typed box's text as the program reads it (Windows-1250, CR LF), as the
-// evaluation judges it, ended at the moment konec.
+// evaluation judges it, ended at the moment konec. A drill in the lesson is
+// recorded as a drill, whatever druh says.
 CZaznamCviceni ZaznamCviceni(const CUzivatel& uzivatel, std::string_view napsano, DruhCviceni druh,
                              std::time_t konec);
 

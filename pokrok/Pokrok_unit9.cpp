@@ -1,10 +1,10 @@
 #include "pokrok/Pokrok_unit9.h"
 
-#include "platform/Zprava.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Vzhled.h"
 #include "pokrok/Cviceni.h"
 #include "pokrok/Grafy.h"
+#include "pokrok/Tabulka.h"
 
 #include <QChartView>
 #include <QDir>
@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <ctime>
@@ -27,13 +26,6 @@ const char* const kSloupce[] = {"Lekce",          "Název",          "Pokusy",
 
 QString Procenta(double chybovost) {
     return QString::number(chybovost, 'f', 2) + QLatin1Char('%');
-}
-
-QTableWidgetItem* Bunka(const QString& text, Qt::Alignment zarovnani = Qt::AlignRight) {
-    auto* bunka = new QTableWidgetItem(text);
-    bunka->setTextAlignment(zarovnani | Qt::AlignVCenter);
-    bunka->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return bunka;
 }
 
 } // namespace
@@ -79,24 +71,11 @@ TPokrokForm::TPokrokForm(const std::string& cestaHistorie, const std::string& jm
     connect(SeznamLekci, &QTableWidget::cellDoubleClicked, this,
             [this](int radek, int) { SeznamLekciDoubleClick(radek); });
 
-    Zavrit = new QPushButton(Text("Zavřít"), this);
-    connect(Zavrit, &QPushButton::clicked, this, &QDialog::reject);
-    auto* tlacitka = new QHBoxLayout;
-    tlacitka->addStretch();
-    tlacitka->addWidget(Zavrit);
-    rozvrzeni->addLayout(tlacitka);
+    Zavrit = TlacitkoZavrit(this, rozvrzeni);
 }
 
 void TPokrokForm::VyplnSeznam() {
-    QStringList nazvy;
-    for (const char* sloupec : kSloupce)
-        nazvy.append(Text(sloupec));
-    SeznamLekci->setHorizontalHeaderLabels(nazvy);
-    SeznamLekci->verticalHeader()->hide();
-    SeznamLekci->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    SeznamLekci->setSelectionBehavior(QAbstractItemView::SelectRows);
-    SeznamLekci->setSelectionMode(QAbstractItemView::SingleSelection);
-    SeznamLekci->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PripravTabulku(SeznamLekci, kSloupce);
     SeznamLekci->setRowCount(static_cast<int>(Pokrok.Lekce.size()));
     int radek = 0;
     for (const CLekceKurzu& l : Pokrok.Lekce) {
@@ -131,9 +110,5 @@ void TPokrokForm::SeznamLekciDoubleClick(int radek) {
 
 void TPokrokForm::showEvent(QShowEvent* udalost) {
     QDialog::showEvent(udalost);
-    if (Ukazano || Varovani().empty())
-        return;
-    Ukazano = true;
-    // Over the window, once it is up.
-    QTimer::singleShot(0, this, [this] { Zprava(Varovani().c_str(), "Chyba", Ikona::Varovani); });
+    VarujPoUkazani(this, Ukazano, Varovani());
 }

@@ -53,24 +53,26 @@ std::vector<double> MinutyPoDnech(const std::vector<CZaznamCviceni>& zaznamy, st
     return minuty;
 }
 
+bool NactiLekciTise(const std::string& cesta, CLekce& lekce) {
+    const ObsluhaZprav predchozi = NastavObsluhuZprav([](const char*, const char*, Ikona) {});
+    const bool nacteno = lekce.NactiLekci(cesta.c_str()) && cesta == lekce.Soubor;
+    NastavObsluhuZprav(predchozi);
+    return nacteno;
+}
+
 namespace {
 
-// The lesson's instructions, read as the program reads a lesson, but quietly:
-// a list of the course must not stop at a message per damaged file.
+// The first line of the lesson's instructions.
 std::string PrvniRadekInstrukci(const std::string& cesta) {
-    const ObsluhaZprav predchozi = NastavObsluhuZprav([](const char*, const char*, Ikona) {});
     std::string nazev;
-    {
-        CLekce lekce;
-        if (lekce.NactiLekci(cesta.c_str()) && cesta == lekce.Soubor && lekce.Instrukce) {
-            std::string_view text = lekce.Instrukce.get();
-            text = text.substr(0, text.find_first_of("\r\n"));
-            const auto od = text.find_first_not_of(" \t");
-            if (od != std::string_view::npos)
-                nazev = text.substr(od, text.find_last_not_of(" \t") - od + 1);
-        }
+    CLekce lekce;
+    if (NactiLekciTise(cesta, lekce) && lekce.Instrukce) {
+        std::string_view text = lekce.Instrukce.get();
+        text = text.substr(0, text.find_first_of("\r\n"));
+        const auto od = text.find_first_not_of(" \t");
+        if (od != std::string_view::npos)
+            nazev = text.substr(od, text.find_last_not_of(" \t") - od + 1);
     }
-    NastavObsluhuZprav(predchozi);
     return nazev;
 }
 
@@ -80,7 +82,7 @@ std::string_view JmenoSouboru(std::string_view cesta) {
 
 } // namespace
 
-std::vector<CLekceKurzu> SeznamLekci(const char* slozka) {
+std::vector<CLekceKurzu> SouboryLekci(const char* slozka) {
     constexpr std::string_view predpona = "lekce", pripona = ".les";
     std::vector<CLekceKurzu> lekce;
     for (std::string& soubor : SouboryVeSlozce(slozka, predpona, pripona)) {
@@ -91,13 +93,19 @@ std::vector<CLekceKurzu> SeznamLekci(const char* slozka) {
         if (cislo.empty() || (cislo[0] != '-' && (cislo[0] < '0' || cislo[0] > '9')) ||
             !CtiCislo(cislo, pozice, l.Cislo))
             continue;
-        l.Nazev = PrvniRadekInstrukci(std::string(slozka) + "/" + soubor);
         l.Soubor = std::move(soubor);
         lekce.push_back(std::move(l));
     }
     std::sort(lekce.begin(), lekce.end(), [](const CLekceKurzu& a, const CLekceKurzu& b) {
         return a.Cislo != b.Cislo ? a.Cislo < b.Cislo : a.Soubor < b.Soubor;
     });
+    return lekce;
+}
+
+std::vector<CLekceKurzu> SeznamLekci(const char* slozka) {
+    std::vector<CLekceKurzu> lekce = SouboryLekci(slozka);
+    for (CLekceKurzu& l : lekce)
+        l.Nazev = PrvniRadekInstrukci(std::string(slozka) + "/" + l.Soubor);
     return lekce;
 }
 

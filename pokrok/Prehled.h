@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class CLekce;
+
 // The median of the values (the mean of the two middle ones for an even count);
 // none for no values.
 std::optional<double> Median(std::vector<double> hodnoty);
@@ -41,7 +43,14 @@ struct CLekceKurzu {
     bool Splnena = false; // an attempt met both limits and reached the end
 };
 
-// The lessons lekce<number>.les of the folder (Windows-1250), by number. Reads
+// Reads a lesson as the program reads it, but quietly: a list of the course
+// must not stop at a message per damaged file. False when the file named could
+// not be loaded (no fallback to lesson 0 counts).
+bool NactiLekciTise(const std::string& cesta, CLekce& lekce);
+
+// The lessons lekce<number>.les of the folder (Windows-1250), by number, not read.
+std::vector<CLekceKurzu> SouboryLekci(const char* slozka);
+// The same, each lesson read for its title. Reads
 // each lesson without a message; one that cannot be read has no title.
 std::vector<CLekceKurzu> SeznamLekci(const char* slozka);
 // Counts the history's lesson exercises (not the drills) to their lessons,

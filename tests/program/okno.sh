@@ -121,11 +121,11 @@ xdotool mousemove --window "$hodnoceni" 200 40 click 1
 zmizi '^Hodnocen'
 klavesy '^Instrukce$' Return
 zmizi '^Instrukce$'
-# "Konec" is the last command of the "Soubor" menu.
+# "Konec" of the "Soubor" menu, by its Alt letter (the menu grows).
 xdotool windowactivate --sync "$hlavni" >/dev/null 2>&1 || true
 xdotool mousemove --window "$hlavni" 25 10 click 1
 sleep 0.3
-xdotool key --delay 80 Down Down Down Down Return
+xdotool key --delay 80 k
 konec_programu "$tmp/klavko2.log"
 [ ! -s "$tmp/klavko2.log" ] || selhani "program psal na chybový výstup: $(cat "$tmp/klavko2.log")"
 

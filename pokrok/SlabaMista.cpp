@@ -1,0 +1,247 @@
+#include "pokrok/SlabaMista.h"
+
+#include "pokrok/Cviceni.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <map>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+// Below 0 when a is weaker than b: its rate is higher, or with equal rates it
+// has more mistakes; compared without rounding.
+int Porovnej(const CChybovost& a, const CChybovost& b) {
+    const auto levo = static_cast<__int128>(a.Chybne) * b.Zadano;
+    const auto pravo = static_cast<__int128>(b.Chybne) * a.Zadano;
+    if (levo != pravo)
+        return levo > pravo ? -1 : 1;
+    return a.Chybne > b.Chybne ? -1 : a.Chybne < b.Chybne ? 1 : 0;
+}
+
+template <typename F>
+void KazdyZaznam(const std::vector<CZaznamCviceni>& zaznamy, std::int32_t od, F co) {
+    for (const CZaznamCviceni& z : zaznamy)
+        if (od == CelaHistorie || z.Den() >= od)
+            co(z);
+}
+
+} // namespace
+
+std::vector<CChybovostZnaku> ChybovostZnaku(const std::vector<CZaznamCviceni>& zaznamy,
+                                            std::int32_t od) {
+    std::vector<CChybovostZnaku> vse;
+    vse.reserve(zaznamy.empty() ? 0 : zaznamy.back().Znaky.size() * 2);
+    KazdyZaznam(zaznamy, od, [&](const CZaznamCviceni& z) {
+        for (const CZnakCviceni& znak : z.Znaky) {
+            CChybovostZnaku c;
+            c.Kod = znak.Kod;
+            c.Zadano = znak.Zadano;
+            c.Chybne = znak.Chybne;
+            vse.push_back(c);
+        }
+    });
+    // Each character once, by code point.
+    std::sort(vse.begin(), vse.end(),
+              [](const CChybovostZnaku& a, const CChybovostZnaku& b) { return a.Kod < b.Kod; });
+    std::vector<CChybovostZnaku> vysledek;
+    vysledek.reserve(vse.size());
+    for (const CChybovostZnaku& c : vse) {
+        if (!vysledek.empty() && vysledek.back().Kod == c.Kod) {
+            vysledek.back().Zadano += c.Zadano;
+            vysledek.back().Chybne += c.Chybne;
+        } else {
+            vysledek.push_back(c);
+        }
+    }
+    std::sort(vysledek.begin(), vysledek.end(),
+              [](const CChybovostZnaku& a, const CChybovostZnaku& b) {
+                  if (a.DostDat() != b.DostDat())
+                      return a.DostDat();
+                  const int poradi = a.DostDat() ? Porovnej(a, b) : 0;
+                  return poradi != 0 ? poradi < 0 : a.Kod < b.Kod;
+              });
+    return vysledek;
+}
+
+std::int64_t ZadanoCelkem(const std::vector<CZaznamCviceni>& zaznamy, std::int32_t od) {
+    std::int64_t celkem = 0;
+    KazdyZaznam(zaznamy, od, [&](const CZaznamCviceni& z) {
+        for (const CZnakCviceni& znak : z.Znaky)
+            celkem += znak.Zadano;
+    });
+    return celkem;
+}
+
+std::vector<CZamenaZnaku> CasteZameny(const std::vector<CZaznamCviceni>& zaznamy, std::int32_t od,
+                                      std::size_t pocet) {
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::int64_t> soucty;
+    KazdyZaznam(zaznamy, od, [&](const CZaznamCviceni& z) {
+        for (const CZamenaZnaku& zamena : z.Zameny)
+            soucty[{zamena.Zadano, zamena.Napsano}] += zamena.Pocet;
+    });
+    std::vector<std::pair<std::int64_t, std::pair<std::uint32_t, std::uint32_t>>> serazene;
+    for (const auto& [dvojice, kolik] : soucty)
+        serazene.push_back({kolik, dvojice});
+    // By count, then by code points, which the map already gave.
+    std::stable_sort(serazene.begin(), serazene.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<CZamenaZnaku> vysledek;
+    for (const auto& [kolik, dvojice] : serazene) {
+        if (vysledek.size() == pocet)
+            break;
+        // A record counts at most a 32-bit number; a sum is held at the largest.
+        const auto p = static_cast<std::int32_t>(
+            std::min<std::int64_t>(kolik, std::numeric_limits<std::int32_t>::max()));
+        vysledek.push_back({dvojice.first, dvojice.second, p});
+    }
+    return vysledek;
+}
+
+bool ZnakCp1250(std::uint32_t kod, unsigned char& znak) {
+    // The code points of the code page, ascending, each with its byte.
+    static const std::vector<std::pair<std::uint32_t, unsigned char>> znaky = [] {
+        std::vector<std::pair<std::uint32_t, unsigned char>> z;
+        for (int c = 0; c < 256; ++c)
+            if (KodZnaku(static_cast<unsigned char>(c)) != 0xFFFD)
+                z.push_back(
+                    {KodZnaku(static_cast<unsigned char>(c)), static_cast<unsigned char>(c)});
+        std::sort(z.begin(), z.end());
+        return z;
+    }();
+    std::size_t od = 0, po = znaky.size();
+    while (od < po) {
+        const std::size_t stred = (od + po) / 2;
+        if (znaky[stred].first < kod)
+            od = stred + 1;
+        else
+            po = stred;
+    }
+    if (od == znaky.size() || znaky[od].first != kod)
+        return false;
+    znak = znaky[od].second;
+    return true;
+}
+
+std::string NazevZnaku(std::uint32_t kod) {
+    if (kod == 10)
+        return "konec řádky";
+    if (kod == 32)
+        return "mezera";
+    unsigned char znak;
+    if (!ZnakCp1250(kod, znak) || znak < 32)
+        return "?";
+    return std::string(1, static_cast<char>(znak));
+}
+
+std::string PopisZameny(const CZamenaZnaku& zamena) {
+    return "místo " + NazevZnaku(zamena.Zadano) + " píšete " + NazevZnaku(zamena.Napsano) + ": " +
+           std::to_string(zamena.Pocet) + "×";
+}
+
+std::string Procenta(double procenta) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f %%", procenta);
+    std::string s = text;
+    std::replace(s.begin(), s.end(), '.', ',');
+    return s;
+}
+
+CRozlozeniKlaves RozlozeniKlaves(const CKlavesnice& klavesnice) {
+    // The keys by their rectangles: characters whose last keystroke falls on the
+    // same rectangle are typed on the same key.
+    using Obdelnik = std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t>;
+    std::map<Obdelnik, CKlavesaChyb> klavesy;
+    for (int c = 0; c < 256; ++c) {
+        const auto znak = static_cast<unsigned char>(c);
+        // What a lesson can ask for: the line end and the printable characters;
+        // entry 255 ("˙") is Shift.
+        if ((c < 32 && c != 10) || c == 127 || c == kKodShift || KodZnaku(znak) == 0xFFFD)
+            continue;
+        const UhozyZnaku& u = klavesnice.Uhozy(znak);
+        const Uhoz& posledni = u.Kroky[u.Pocet - 1];
+        const Klavesa& m = klavesnice.Klavesy[posledni.Klavesa];
+        if (m.width <= 0 || m.height <= 0)
+            continue; // not on the picture
+        CKlavesaChyb& k = klavesy[{m.top, m.left, m.width, m.height}];
+        k.Misto = m;
+        k.Znaky += static_cast<char>(znak);
+        if (u.Pocet == 1 && posledni.Shift < 0 && !k.Zakladni)
+            k.Zakladni = znak;
+    }
+    CRozlozeniKlaves r;
+    r.KlavesaZnaku.fill(-1);
+    for (auto& [misto, k] : klavesy) {
+        if (!k.Zakladni)
+            k.Zakladni = static_cast<unsigned char>(k.Znaky.front());
+        for (char c : k.Znaky)
+            r.KlavesaZnaku[static_cast<unsigned char>(c)] =
+                static_cast<std::int16_t>(r.Klavesy.size());
+        r.Klavesy.push_back(std::move(k));
+    }
+    return r;
+}
+
+std::vector<CKlavesaChyb> ChybovostKlaves(const CRozlozeniKlaves& rozlozeni,
+                                          const std::vector<CChybovostZnaku>& znaky) {
+    std::vector<CKlavesaChyb> klavesy = rozlozeni.Klavesy;
+    for (const CChybovostZnaku& z : znaky) {
+        unsigned char znak;
+        if (!ZnakCp1250(z.Kod, znak) || rozlozeni.KlavesaZnaku[znak] < 0)
+            continue;
+        CKlavesaChyb& k = klavesy[static_cast<std::size_t>(rozlozeni.KlavesaZnaku[znak])];
+        k.Zadano += z.Zadano;
+        k.Chybne += z.Chybne;
+        k.Data.push_back(z);
+    }
+    return klavesy;
+}
+
+std::vector<std::size_t> SlabeKlavesy(const std::vector<CKlavesaChyb>& klavesy) {
+    std::vector<std::size_t> slabe;
+    for (std::size_t i = 0; i < klavesy.size(); ++i)
+        if (klavesy[i].DostDat() && klavesy[i].Chybne > 0)
+            slabe.push_back(i);
+    std::sort(slabe.begin(), slabe.end(), [&](std::size_t a, std::size_t b) {
+        const int poradi = Porovnej(klavesy[a], klavesy[b]);
+        return poradi != 0 ? poradi < 0 : a < b;
+    });
+    return slabe;
+}
+
+std::string NazevKlavesy(const CKlavesaChyb& klavesa) {
+    const unsigned char c = klavesa.Zakladni;
+    if (c == ' ')
+        return "mezerník";
+    if (c == '\n')
+        return "Enter";
+    // A letter by its capital, as the key shows it; Windows-1250 puts each small
+    // letter 32 places after its capital, or 16 for š ś ť ž ź.
+    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c != 0xF7 && c != 0xFF))
+        return std::string(1, static_cast<char>(c - 0x20));
+    if (c == 0x9A || c == 0x9C || c == 0x9D || c == 0x9E || c == 0x9F)
+        return std::string(1, static_cast<char>(c - 0x10));
+    return "„" + std::string(1, static_cast<char>(c)) + "“";
+}
+
+std::string VetaOSlabychKlavesach(const std::vector<CKlavesaChyb>& klavesy) {
+    const std::vector<std::size_t> slabe = SlabeKlavesy(klavesy);
+    if (slabe.empty()) {
+        const bool data = std::any_of(klavesy.begin(), klavesy.end(),
+                                      [](const CKlavesaChyb& k) { return k.DostDat(); });
+        return data ? "Na klávesách, které už máte procvičené, zatím nechybujete."
+                    : "Zatím je málo dat: klávesu hodnotíme, až ji budete mít v zadání alespoň " +
+                          std::to_string(NejmeneZadani) + "krát.";
+    }
+    const std::size_t n = std::min<std::size_t>(slabe.size(), 3);
+    std::string veta = n == 1 ? "Nejvíc chybujete na klávese " : "Nejvíc chybujete na klávesách ";
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0)
+            veta += i + 1 == n ? " a " : ", ";
+        const CKlavesaChyb& k = klavesy[slabe[i]];
+        veta += NazevKlavesy(k) + " (" + Procenta(k.Procenta()) + ")";
+    }
+    return veta + ".";
+}

@@ -1,0 +1,95 @@
+// The learner's weak spots, worked out from the history: how often each
+// character was mistyped against how often it was asked for, the same for each
+// key of the keyboard, and what was typed in place of what.
+#pragma once
+
+#include "app/Klavesnice.h"
+#include "pokrok/Historie.h"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+// A character or a key asked for fewer times than this has too little data
+// ("málo dat") to say how well the learner knows it: it is never ranked.
+inline constexpr std::int64_t NejmeneZadani = 20;
+
+// The local day from which the records count; the whole history by default.
+inline constexpr std::int32_t CelaHistorie = std::numeric_limits<std::int32_t>::min();
+// The days of the recent view, today included.
+inline constexpr std::int32_t PoslednichDnu = 14;
+
+struct CChybovost {
+    std::int64_t Zadano = 0;
+    std::int64_t Chybne = 0;
+    bool DostDat() const { return Zadano >= NejmeneZadani; }
+    // Mistyped / asked for, in per cent.
+    double Procenta() const {
+        return Zadano > 0 ? 100.0 * static_cast<double>(Chybne) / static_cast<double>(Zadano) : 0;
+    }
+};
+
+struct CChybovostZnaku : CChybovost {
+    std::uint32_t Kod = 0; // the Unicode code point
+};
+
+// Each character asked for in the records of the local day od and after, summed
+// over the exercises. The characters with enough data come first, the highest
+// rate first (more mistakes first among equal rates); then those with too
+// little data, by code point.
+std::vector<CChybovostZnaku> ChybovostZnaku(const std::vector<CZaznamCviceni>& zaznamy,
+                                            std::int32_t od = CelaHistorie);
+// All the characters asked for in the records of the day od and after.
+std::int64_t ZadanoCelkem(const std::vector<CZaznamCviceni>& zaznamy,
+                          std::int32_t od = CelaHistorie);
+
+// The pairs of asked and typed characters in the records of the day od and
+// after, summed, the most frequent first (by code points among equals), at most
+// pocet of them.
+std::vector<CZamenaZnaku> CasteZameny(const std::vector<CZaznamCviceni>& zaznamy,
+                                      std::int32_t od = CelaHistorie, std::size_t pocet = 10);
+
+// A character as the learner reads it (Windows-1250): "mezera" for the blank,
+// "konec řádky" for the line end, otherwise the character itself.
+std::string NazevZnaku(std::uint32_t kod);
+// "místo ř píšete ž: 14×".
+std::string PopisZameny(const CZamenaZnaku& zamena);
+// A rate in Czech: "14,3 %".
+std::string Procenta(double procenta);
+
+// The Windows-1250 byte of a code point; false for a character the code page
+// cannot hold.
+bool ZnakCp1250(std::uint32_t kod, unsigned char& znak);
+
+// A key of the keyboard picture: the characters typed on it (each on the key of
+// its last keystroke, so an accented letter made with a dead key belongs to its
+// letter's key) and their counts summed.
+struct CKlavesaChyb : CChybovost {
+    Klavesa Misto;                     // its rectangle in the layout file
+    unsigned char Zakladni = 0;        // the character it types alone, without Shift
+    std::string Znaky;                 // every character typed on it (Windows-1250)
+    std::vector<CChybovostZnaku> Data; // those asked for, as ChybovostZnaku orders them
+};
+
+// The keys of the keyboard table, in the order of the picture's rows (top to
+// bottom, left to right), with no figures yet, and the key of each character.
+struct CRozlozeniKlaves {
+    std::vector<CKlavesaChyb> Klavesy;
+    std::array<std::int16_t, 256> KlavesaZnaku; // an index into Klavesy, -1 for none
+};
+CRozlozeniKlaves RozlozeniKlaves(const CKlavesnice& klavesnice);
+
+// The keys with the figures of the characters summed.
+std::vector<CKlavesaChyb> ChybovostKlaves(const CRozlozeniKlaves& rozlozeni,
+                                          const std::vector<CChybovostZnaku>& znaky);
+// The keys with enough data and at least one mistake, the highest rate first
+// (more mistakes first among equal rates): their indices.
+std::vector<std::size_t> SlabeKlavesy(const std::vector<CKlavesaChyb>& klavesy);
+// A key as the learner calls it: "mezerník", "Enter", a letter's capital ("Ř"),
+// or another sign in quotes („,“).
+std::string NazevKlavesy(const CKlavesaChyb& klavesa);
+// "Nejvíc chybujete na klávesách Ř (14,3 %), Ž (9,1 %) a E (4,0 %)." for the
+// first three of the weak keys, or what stands in its place.
+std::string VetaOSlabychKlavesach(const std::vector<CKlavesaChyb>& klavesy);
