@@ -4,6 +4,7 @@
 #include "fixtures/Lekce.h"
 #include "lesson/Hodnoceni.h"
 #include "lesson/Lekce.h"
+#include "pokrok/Procviceni.h"
 
 #include <cstring>
 #include <string>
@@ -89,6 +90,21 @@ TEST_F(OpisTest, AnAssignmentEndingWithALineBreakRepeatsWithoutAnEmptyLine) {
     const std::string zadani = l.Zadani.get();
     EXPECT_EQ(zadani.find("\r\n\r\n"), std::string::npos);
     EXPECT_TRUE(zadani.starts_with("abc\r\nabc\r\nabc\r\n"));
+}
+
+// A drill of the weak keys made on a test is an ordinary exercise without a time limit.
+TEST_F(OpisTest, ADrillOnATestIsNoTest) {
+    Zapis("opis.les", SouborLekce("Opis", kZadani, 180, 3) + "[OPIS]3");
+    CLekce l;
+    ASSERT_TRUE(l.NactiLekci("opis.les"));
+    CProcviceni p;
+    p.Klavesy = {"Ř"};
+    p.Zadani = "řeka řada";
+    NaplnLekci(l, p);
+    EXPECT_TRUE(l.Procviceni);
+    EXPECT_EQ(l.Opis, 0);
+    EXPECT_EQ(l.Cas, -10);
+    EXPECT_STREQ(l.Zadani.get(), "řeka řada");
 }
 
 TEST(Opis, TheGradeFollowsTheCzechNorms) {
