@@ -840,7 +840,7 @@ void TKlavkoForm::Pokrok1Click() {
 
 // The course folder's profiles, as the teacher sees them; nothing is written.
 void TKlavkoForm::Trida1Click() {
-    TTridaForm okno(SeznamProfilu(), std::time(nullptr));
+    TTridaForm okno(SeznamProfilu(), std::time(nullptr), *Uzivatel->Klavesnice);
     Vycentruj(&okno);
     okno.exec();
 }

@@ -85,7 +85,7 @@ double Otevri(bool& prubeh) {
     });
     hlidac.start(20);
     const auto t0 = std::chrono::steady_clock::now();
-    TTridaForm okno(SeznamProfilu(), std::time(nullptr));
+    TTridaForm okno(SeznamProfilu(), std::time(nullptr), CKlavesnice());
     okno.show();
     while (!okno.windowHandle() || !okno.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
             return 2;
         const fs::path koren = sablona;
         fs::create_directory(koren / "les");
+        fs::copy_file(fs::path(KLAVKO_DATA) / "layout.key", koren / "layout.key");
         Trida(koren, zaku, zaznamu);
         fs::current_path(koren / "les");
         std::vector<double> casy;

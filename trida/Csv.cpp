@@ -1,5 +1,6 @@
 #include "trida/Csv.h"
 
+#include "app/Klavesnice.h"
 #include "platform/Kodovani.h"
 #include "platform/Soubory.h"
 
@@ -133,9 +134,10 @@ int ExportTridy(const std::string& kurz, const std::string& soubor, std::string&
         return 2;
     }
     const std::time_t ted = std::time(nullptr);
+    const CRozlozeniKlaves klavesy = RozlozeniKlaves(CKlavesnice());
     std::vector<CZakTridy> zaci;
     for (const std::string& profil : SeznamProfilu())
-        zaci.push_back(PrectiZaka(profil, ted));
+        zaci.push_back(PrectiZaka(profil, ted, klavesy));
     const std::string csv = CsvTridy(zaci, MedianTridy(zaci));
     if (soubor == "-") {
         if (std::fwrite(csv.data(), 1, csv.size(), stdout) != csv.size() || std::fflush(stdout)) {

@@ -59,12 +59,21 @@ std::string_view JmenoSouboru(std::string_view cesta) {
     return cesta.substr(cesta.find_last_of("/\\") + 1);
 }
 
-// The weakest keys of the history. Empty until the weak-spot rates are reckoned.
-std::vector<std::string> SlabeKlavesy(const CHistorie&) {
-    return {};
+// The weakest keys of the whole history, by the same rates as the weak-spot window.
+std::vector<std::string> NejslabsiKlavesy(const std::vector<CZaznamCviceni>& zaznamy,
+                                          const CRozlozeniKlaves& rozlozeni) {
+    const std::vector<CKlavesaChyb> klavesy = ChybovostKlaves(rozlozeni, ChybovostZnaku(zaznamy));
+    std::vector<std::string> nazvy;
+    for (std::size_t i : SlabeKlavesy(klavesy)) {
+        if (nazvy.size() == NejslabsichKlaves)
+            break;
+        nazvy.push_back(NazevKlavesy(klavesy[i]));
+    }
+    return nazvy;
 }
 
-void CtiHistorii(const std::string& soubor, std::time_t ted, CZakTridy& zak) {
+void CtiHistorii(const std::string& soubor, std::time_t ted, const CRozlozeniKlaves& klavesy,
+                 CZakTridy& zak) {
     const std::string cesta = CestaHistorie(soubor);
     if (cesta.empty())
         return;
@@ -111,7 +120,7 @@ void CtiHistorii(const std::string& soubor, std::time_t ted, CZakTridy& zak) {
     const std::size_t od = zaznamy.size() - std::min(zaznamy.size(), CviceniTrendu);
     for (std::size_t i = od; i < zaznamy.size(); ++i)
         zak.Trend.push_back({zaznamy[i].CisteUhozy, zaznamy[i].Chybovost});
-    zak.SlabeKlavesy = SlabeKlavesy(historie);
+    zak.SlabeKlavesy = NejslabsiKlavesy(zaznamy, klavesy);
 
     // Progress is a new lesson passed; before the first, the first exercise.
     std::int64_t pokrok = zacatek;
@@ -122,12 +131,12 @@ void CtiHistorii(const std::string& soubor, std::time_t ted, CZakTridy& zak) {
 
 } // namespace
 
-CZakTridy PrectiZaka(const std::string& soubor, std::time_t ted) {
+CZakTridy PrectiZaka(const std::string& soubor, std::time_t ted, const CRozlozeniKlaves& klavesy) {
     CZakTridy zak;
     zak.Soubor = soubor;
     zak.Jmeno = soubor.substr(0, soubor.size() - std::min<std::size_t>(soubor.size(), 4));
     CtiProfil(soubor, zak);
-    CtiHistorii(soubor, ted, zak);
+    CtiHistorii(soubor, ted, klavesy, zak);
     return zak;
 }
 

@@ -4,6 +4,8 @@
 // profiles are "../*.usr", their histories "../*.his".
 #pragma once
 
+#include "pokrok/SlabaMista.h"
+
 #include <cstdint>
 #include <ctime>
 #include <optional>
@@ -21,6 +23,8 @@ enum class StavZaka {
 inline constexpr int DnuStagnace = 14;
 // Exercises that make the trend.
 inline constexpr std::size_t CviceniTrendu = 5;
+// The weakest keys a row names.
+inline constexpr std::size_t NejslabsichKlaves = 3;
 
 // One exercise of the trend: net keystrokes per minute and the error percentage.
 struct CTrendCviceni {
@@ -51,8 +55,9 @@ struct CZakTridy {
 
 // Reads the profile "../" + soubor and its history. Never writes, never shows a
 // message: what cannot be read becomes the row's warning. ted: the moment the
-// last 7 and 14 days count back from.
-CZakTridy PrectiZaka(const std::string& soubor, std::time_t ted);
+// last 7 and 14 days count back from. klavesy: the course's keyboard, on whose
+// keys the weakest are reckoned.
+CZakTridy PrectiZaka(const std::string& soubor, std::time_t ted, const CRozlozeniKlaves& klavesy);
 
 // The medians of the class, of the pupils that have the figure.
 struct CMedianTridy {

@@ -44,10 +44,6 @@ QString Cislo(double cislo) {
     return QLocale(QLocale::Czech).toString(cislo, 'f', std::round(cislo) == cislo ? 0 : 1);
 }
 
-QString Procenta(double cislo) {
-    return QLocale(QLocale::Czech).toString(cislo, 'f', 2) + QStringLiteral(" %");
-}
-
 // "↗ 142 → 168 · 2,10 % → 1,40 %": the first and the last of the trend.
 QString Trend(const std::vector<CTrendCviceni>& trend) {
     if (trend.empty())
@@ -59,7 +55,7 @@ QString Trend(const std::vector<CTrendCviceni>& trend) {
     const QString k = QStringLiteral(" %1 ").arg(QChar(0x2192));
     return sipka + QLatin1Char(' ') + QString::number(prvni.CisteUhozy) + k +
            QString::number(posledni.CisteUhozy) + QStringLiteral(" · ") +
-           Procenta(prvni.Chybovost) + k + Procenta(posledni.Chybovost);
+           Text(Procenta(prvni.Chybovost, 2)) + k + Text(Procenta(posledni.Chybovost, 2));
 }
 
 QString Stav(StavZaka stav) {
@@ -139,9 +135,9 @@ QVariant CModelTridy::TextMedianu(int sloupec) const {
     case SMinuty7:
         return cislo(Median.Minuty7);
     case STrend:
-        return Median.Uhozy
-                   ? Cislo(*Median.Uhozy) + QStringLiteral(" · ") + Procenta(*Median.Chybovost)
-                   : QString();
+        return Median.Uhozy ? Cislo(*Median.Uhozy) + QStringLiteral(" · ") +
+                                  ::Text(Procenta(*Median.Chybovost, 2))
+                            : QString();
     case SOpis:
         return cislo(Median.OpisUhozy);
     }
@@ -245,7 +241,8 @@ bool CPaticeTridy::filterAcceptsRow(int radek, const QModelIndex&) const {
 
 // --- the window -----------------------------------------------------------------
 
-TTridaForm::TTridaForm(const std::vector<std::string>& profily, std::time_t ted, QWidget* vlastnik)
+TTridaForm::TTridaForm(const std::vector<std::string>& profily, std::time_t ted,
+                       const CKlavesnice& klavesnice, QWidget* vlastnik)
     : QDialog(vlastnik) {
     setWindowTitle(::Text("Přehled třídy"));
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
@@ -295,7 +292,7 @@ TTridaForm::TTridaForm(const std::vector<std::string>& profily, std::time_t ted,
     tlacitka->addWidget(Zavrit);
     rozvrzeni->addLayout(tlacitka);
 
-    Nacti(profily, ted);
+    Nacti(profily, ted, RozlozeniKlaves(klavesnice));
     Tabulka->sortByColumn(SJmeno, Qt::AscendingOrder);
     Tabulka->resizeColumnsToContents();
     Tabulka->horizontalHeader()->setStretchLastSection(true);
@@ -328,7 +325,8 @@ void TTridaForm::VytvorPatici() {
 
 // Read on this thread, profile by profile; the progress dialog shows only
 // when the reading takes longer than half a second.
-void TTridaForm::Nacti(const std::vector<std::string>& profily, std::time_t ted) {
+void TTridaForm::Nacti(const std::vector<std::string>& profily, std::time_t ted,
+                       const CRozlozeniKlaves& klavesy) {
     std::vector<CZakTridy> zaci;
     zaci.reserve(profily.size());
     QProgressDialog prubeh(::Text("Načítám profily žáků…"), ::Text("Přerušit"), 0,
@@ -341,7 +339,7 @@ void TTridaForm::Nacti(const std::vector<std::string>& profily, std::time_t ted)
     for (const std::string& profil : profily) {
         if (prubeh.wasCanceled())
             break;
-        zaci.push_back(PrectiZaka(profil, ted));
+        zaci.push_back(PrectiZaka(profil, ted, klavesy));
         if (obnova.elapsed() >= 50) { // the dialog's own pace; the rest waits
             prubeh.setValue(static_cast<int>(zaci.size()));
             obnova.restart();

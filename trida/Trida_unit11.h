@@ -82,9 +82,10 @@ class TTridaForm : public QDialog {
     Q_OBJECT
 public:
     // Reads the profiles (names of "../*.usr", Windows-1250) with their
-    // histories; a progress dialog shows while that takes long.
+    // histories, the weakest keys on the course's keyboard; a progress dialog
+    // shows while that takes long.
     TTridaForm(const std::vector<std::string>& profily, std::time_t ted,
-               QWidget* vlastnik = nullptr);
+               const CKlavesnice& klavesnice, QWidget* vlastnik = nullptr);
 
     QLabel* Souhrn = nullptr;
     QTableView* Tabulka = nullptr;
@@ -106,5 +107,6 @@ public:
 
 private:
     void VytvorPatici();
-    void Nacti(const std::vector<std::string>& profily, std::time_t ted);
+    void Nacti(const std::vector<std::string>& profily, std::time_t ted,
+               const CRozlozeniKlaves& klavesy);
 };

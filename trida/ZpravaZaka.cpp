@@ -10,7 +10,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsScene>
-#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -53,10 +52,6 @@ private:
     QPdfWriter& Pdf;
     QPainter Malir;
 };
-
-QString Procenta(double cislo) {
-    return QLocale(QLocale::Czech).toString(cislo, 'f', 2) + QStringLiteral(" %");
-}
 
 } // namespace
 
@@ -133,7 +128,7 @@ std::string ZpravaZaka(const CZakTridy& zak, const std::string& slozkaLekci) {
                                      Text(l.Nazev),
                                      QString::number(l.Pokusy),
                                      zkousena ? QString::number(l.NejlepsiCiste) : QString(),
-                                     zkousena ? Procenta(l.NejmensiChybovost) : QString(),
+                                     zkousena ? Text(Procenta(l.NejmensiChybovost, 2)) : QString(),
                                      l.Splnena ? Text("ano") : QString()};
             for (int i = 0; i < 6; ++i)
                 s.Radek(bunky[i], 9, false, sloupce[i],

@@ -19,14 +19,20 @@ const std::int64_t kTed = 1797087600; // 2026-12-12T15:00:00Z
 
 class TridaTest : public DocasnyKurz {
 protected:
+    void SetUp() override {
+        DocasnyKurz::SetUp();
+        std::filesystem::copy_file(std::filesystem::path(KLAVKO_DATA) / "layout.key",
+                                   koren / "layout.key");
+    }
     void Historie(const std::string& jmeno, const std::vector<CZaznamCviceni>& zaznamy) {
         for (const CZaznamCviceni& z : zaznamy)
             ASSERT_TRUE(PripojZaznam(("../" + jmeno + ".his").c_str(), z));
     }
     std::vector<CZakTridy> Trida() {
+        const CRozlozeniKlaves klavesy = RozlozeniKlaves(CKlavesnice());
         std::vector<CZakTridy> zaci;
         for (const std::string& p : SeznamProfilu())
-            zaci.push_back(PrectiZaka(p, kTed));
+            zaci.push_back(PrectiZaka(p, kTed, klavesy));
         return zaci;
     }
 };
@@ -50,6 +56,11 @@ TEST_F(TridaTest, ARowHoldsTheProfilesLessonAndTheHistorysFigures) {
     nevyhovel.Znamka = 0;
     CZaznamCviceni nedokonceny =
         CviceniZaka(kTed, 2.8, "lekce41.les", V::Nedokonceno, 300, DruhCviceni::Opis);
+    // Weak keys as the weak-spot window ranks them: a key sums its characters
+    // (ř with 5, é with its own key), one asked for too little is never named.
+    nedokonceny.Znaky = {{' ', 50, 0},  {'5', 10, 1},  {'a', 40, 1},  {'e', 30, 3},
+                         {'k', 19, 10}, {0xE9, 20, 4}, {0x159, 10, 2}};
+    nevyhovel.Znaky = {{'e', 10, 1}};
     Historie("Jana", {CviceniZaka(kTed, 20, "lekce0.les", V::Splneno, 100),
                       CviceniZaka(kTed, 10, "lekce1.les", V::Splneno, 120),
                       CviceniZaka(kTed, 9, "/jinde/les/lekce1.les", V::Splneno, 130), opis2,
@@ -74,6 +85,8 @@ TEST_F(TridaTest, ARowHoldsTheProfilesLessonAndTheHistorysFigures) {
     // The best grade beats more keystrokes without one; an unfinished test has none.
     EXPECT_EQ(z.OpisZnamka, 2);
     EXPECT_EQ(z.OpisUhozy, 225);
+    // Ř 3/20, É 4/20 on its own key, E 4/40; A 1/40 is the fourth; K has 19.
+    EXPECT_EQ(z.SlabeKlavesy, (std::vector<std::string>{"É", "Ř", "E"}));
     EXPECT_EQ(z.Stav, StavZaka::Postupuje);
     EXPECT_EQ(z.Varovani, "");
 }

@@ -34,6 +34,8 @@ protected:
     // are no readable profiles.
     void SetUp() override {
         OknaKurz::SetUp();
+        std::filesystem::copy_file(std::filesystem::path(KLAVKO_DATA) / "layout.key",
+                                   koren / "layout.key");
         using V = VerdiktCviceni;
         const struct {
             const char* jmeno;
@@ -70,7 +72,7 @@ protected:
     }
 
     std::unique_ptr<TTridaForm> Okno() {
-        auto okno = std::make_unique<TTridaForm>(SeznamProfilu(), kTed);
+        auto okno = std::make_unique<TTridaForm>(SeznamProfilu(), kTed, CKlavesnice());
         okno->show();
         return okno;
     }
