@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
             casy.push_back(Otevri(prubeh));
             ukazan = ukazan || prubeh;
         }
-        const double median = Median(casy);
+        const double median = MedianVzorku(casy);
         char popis[80];
         std::snprintf(popis, sizeof popis, "%d pupils, %d records each", zaku, zaznamu);
         if (zaku <= 35) {
