@@ -20,6 +20,7 @@
 #include "pokrok/Pokrok_unit9.h"
 #include "pokrok/Procviceni.h"
 #include "pokrok/SlabaMista_unit10.h"
+#include "trida/Trida_unit11.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -44,6 +45,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <limits>
 
 TKlavkoForm* KlavkoForm = nullptr;
@@ -335,6 +337,8 @@ void TKlavkoForm::VytvorMenu() {
     connect(Pokrok1, &QAction::triggered, this, &TKlavkoForm::Pokrok1Click);
     SlabaMista1 = Prikaz(Zobrazit1, "Slabá &místa");
     connect(SlabaMista1, &QAction::triggered, this, &TKlavkoForm::SlabaMista1Click);
+    Trida1 = Prikaz(Zobrazit1, "Přehled &třídy");
+    connect(Trida1, &QAction::triggered, this, &TKlavkoForm::Trida1Click);
     BarvyPrstu1 = Prikaz(Zobrazit1, "&Barvy prstů");
     BarvyPrstu1->setCheckable(true);
     BarvyPrstu1->setChecked(NactiBarvyPrstu());
@@ -390,7 +394,9 @@ void TKlavkoForm::ZobrazLekci() {
     ZvyrazniKlavesy(); // the first key is marked before anything is typed
 
     char popis[200];
-    if (lekce.Chybovost >= 100)
+    if (lekce.Opis)
+        std::snprintf(popis, sizeof popis, "Chyby: 0");
+    else if (lekce.Chybovost >= 100)
         std::snprintf(popis, sizeof popis, "0%% chyb");
     else
         std::snprintf(popis, sizeof popis, "0%% chyb z max. %d%% procent chyb", lekce.Chybovost);
@@ -536,7 +542,10 @@ void TKlavkoForm::ReagujNaZnak(int kod) {
     if (kod == ZnakSpatne || kod == ZnakLimitChyb) {
         // At the error limit the label shows the exceeded percentage with its maximum.
         const bool sLimitem = kod == ZnakLimitChyb || lekce.Chybovost < 100;
-        UkazChybovost(Uzivatel->AktualniChybovost, lekce.Chybovost, sLimitem);
+        if (lekce.Opis) // a timed test counts its errors; their share comes at its end
+            UkazChybovost("Chyby: " + std::to_string(Uzivatel->PocetChyb));
+        else
+            UkazChybovost(Uzivatel->AktualniChybovost, lekce.Chybovost, sLimitem);
     }
     if (kod == ZnakSpatne || kod == ZnakSpravne) {
         if (Uzivatel->Zvuky)
@@ -586,6 +595,8 @@ void TKlavkoForm::StartClick() {
     if (!lekce.Probiha) {
         lekce.Probiha = true;
         lekce.Citac = lekce.Cas == -10 ? 0 : lekce.Cas;
+        if (lekce.Opis)
+            Timer1->start(); // a timed test's seconds count from its start
         NapsanoEdit->setEnabled(true);
         NapsanoEdit->setFocus();
         UkazNemeZvuky();
@@ -609,6 +620,10 @@ void TKlavkoForm::Timer1Timer() {
         --lekce.Citac;
         ZbyvajiciCas->setText(QString::number(lekce.Citac) + QStringLiteral(" sekund"));
         ZbyvajiciCas->adjustSize();
+        if (lekce.Citac == 0 && lekce.Opis) { // a timed test ends on its last second
+            UkazStav();
+            Timer1Timer();
+        }
     } else {
         lekce.Probiha = false;
         UkonciCviceni();
@@ -821,6 +836,13 @@ void TKlavkoForm::Pokrok1Click() {
     okno.exec();
     if (!okno.VybranaLekce.isEmpty())
         OtevriLekci(okno.VybranaLekce);
+}
+
+// The course folder's profiles, as the teacher sees them; nothing is written.
+void TKlavkoForm::Trida1Click() {
+    TTridaForm okno(SeznamProfilu(), std::time(nullptr), *Uzivatel->Klavesnice);
+    Vycentruj(&okno);
+    okno.exec();
 }
 
 void TKlavkoForm::SlabaMista1Click() {

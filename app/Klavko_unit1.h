@@ -67,6 +67,7 @@ public:
     void Pokrok1Click();
     void SlabaMista1Click();
     void Procvicit1Click();
+    void Trida1Click();
     void Hra1Click();
     void Jakpst1Click();
     void OProgramu1Click();
@@ -102,6 +103,7 @@ public:
     QAction* Pokrok1 = nullptr;
     QAction* SlabaMista1 = nullptr;
     QAction* Procvicit1 = nullptr;
+    QAction* Trida1 = nullptr;
     TZnacky* Image1 = nullptr; // paints the three markers over the picture
     TShape* Shape1 = nullptr;
     QAction* Zvuky1 = nullptr;

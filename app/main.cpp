@@ -10,6 +10,7 @@
 #include "profile/Jmeno_unit3.h"
 #include "profile/Profil_unit2.h"
 #include "profile/Statistiky_unit5.h"
+#include "trida/Csv.h"
 
 #include <cstdio>
 #include <exception>
@@ -32,6 +33,14 @@ int main(int argc, char** argv) {
         std::fputs(spusteni.Vystup.toLocal8Bit().constData(),
                    spusteni.KodUkonceni == 0 ? stdout : stderr);
         return spusteni.KodUkonceni;
+    }
+    if (!spusteni.PrehledCsv.empty()) { // no window, no display
+        std::string chyba;
+        const int kod = ExportTridy(spusteni.Kurz.empty() ? SlozkaKurzu() : spusteni.Kurz,
+                                    spusteni.PrehledCsv, chyba);
+        if (kod)
+            std::fputs((Text("klavko: ") + Text(chyba) + '\n').toLocal8Bit().constData(), stderr);
+        return kod;
     }
     TAplikace aplikace(argc, argv);
     NastavZpravyQt();

@@ -16,7 +16,9 @@ inline double Percentil(std::vector<double> vzorky, double podil) {
     return vzorky[std::clamp<size_t>(i, 1, vzorky.size()) - 1];
 }
 
-inline double Median(const std::vector<double>& vzorky) {
+// One of the samples, the middle one (the lower of two): the benches that start
+// no more than a bare window have no core to link.
+inline double MedianVzorku(const std::vector<double>& vzorky) {
     return Percentil(vzorky, 0.5);
 }
 
@@ -24,7 +26,7 @@ inline double Median(const std::vector<double>& vzorky) {
 // medians, and the target for that ratio (0: no target). True when it is met.
 inline bool Radek(const std::string& co, const std::vector<double>& nase,
                   const std::vector<double>& vzor, double cil) {
-    const double m = Median(nase), mv = Median(vzor);
+    const double m = MedianVzorku(nase), mv = MedianVzorku(vzor);
     const double p = Percentil(nase, 0.99), pv = Percentil(vzor, 0.99);
     const double pomer = m / mv;
     const bool splneno = cil <= 0 || pomer <= cil;

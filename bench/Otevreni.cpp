@@ -150,8 +150,8 @@ int main(int argc, char** argv) {
                 return 2;
             }
         }
-        vse &= Median(otevreni) <= kOtevreniMs;
-        Vypis("opening", Median(otevreni), kOtevreniMs);
+        vse &= MedianVzorku(otevreni) <= kOtevreniMs;
+        Vypis("opening", MedianVzorku(otevreni), kOtevreniMs);
         okno->Start->click();
         QCoreApplication::processEvents();
         // The longest paragraph typed up to its last character.
@@ -159,9 +159,9 @@ int main(int argc, char** argv) {
         prvni.pop_back();
         const std::vector<double> zacatek = Klavesy(*okno, QString(), klaves);
         const std::vector<double> konec = Klavesy(*okno, Text(prvni), klaves);
-        Vypis("key at the start, median", Median(zacatek), kKlavesaMs);
+        Vypis("key at the start, median", MedianVzorku(zacatek), kKlavesaMs);
         Vypis("key at the start, largest", Percentil(zacatek, 1), kKlavesaMs);
-        Vypis("key at a paragraph's end, median", Median(konec), kKlavesaMs);
+        Vypis("key at a paragraph's end, median", MedianVzorku(konec), kKlavesaMs);
         Vypis("key at a paragraph's end, largest", Percentil(konec, 1), kKlavesaMs);
         vse &= Percentil(zacatek, 1) <= kKlavesaMs && Percentil(konec, 1) <= kKlavesaMs;
         okno->Uzivatel->Lekce->Probiha = false;
@@ -184,8 +184,8 @@ int main(int argc, char** argv) {
             QCoreApplication::processEvents();
             otevreni.push_back(Ms(t0));
         }
-        vse &= Median(otevreni) <= kOtevreniMs;
-        Vypis("refused, lesson 0 shown", Median(otevreni), kOtevreniMs);
+        vse &= MedianVzorku(otevreni) <= kOtevreniMs;
+        Vypis("refused, lesson 0 shown", MedianVzorku(otevreni), kOtevreniMs);
     }
 
     // Instructions of the lesson's whole size in one word, in the program's own box.
@@ -208,8 +208,8 @@ int main(int argc, char** argv) {
             casy.push_back(ukazano);
         }
         std::printf("\ninstructions of %zu bytes in one word\n", instrukce.size());
-        vse &= Median(casy) <= kOtevreniMs;
-        Vypis("box shown", Median(casy), kOtevreniMs);
+        vse &= MedianVzorku(casy) <= kOtevreniMs;
+        Vypis("box shown", MedianVzorku(casy), kOtevreniMs);
     }
 
     std::printf("\n%s\n", vse ? "All big-lesson targets met." : "Some big-lesson targets MISSED.");

@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
     std::vector<double> casy;
     for (int i = 0; i < otevreni; ++i)
         casy.push_back(Otevri());
-    const double median = Median(casy), nejdele = Percentil(casy, 1.0);
+    const double median = MedianVzorku(casy), nejdele = Percentil(casy, 1.0);
     const bool splneno = median <= kCilOtevreni;
     std::printf("%-44s %9.1f  max %7.1f | target <= %.0f ms %s\n", "opening with 10,000 records",
                 median, nejdele, kCilOtevreni, splneno ? "met" : "MISSED");
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
         if (h.Zaznamy.size() != 10000)
             return 2;
     }
-    std::printf("%-44s %9.1f  max %7.1f ms\n", "reading the 10,000 records alone", Median(cteni),
+    std::printf("%-44s %9.1f  max %7.1f ms\n", "reading the 10,000 records alone", MedianVzorku(cteni),
                 Percentil(cteni, 1.0));
 
     // The end of an exercise: the profile's save it has always had, and now the
@@ -150,9 +150,9 @@ int main(int argc, char** argv) {
         zaznam.push_back(Ms(t2 - t1));
     }
     std::printf("%-44s %9.2f  p99 %7.2f ms\n", "end of an exercise: the profile's save",
-                Median(profil), Percentil(profil, 0.99));
+                MedianVzorku(profil), Percentil(profil, 0.99));
     std::printf("%-44s %9.2f  p99 %7.2f ms (added to the end; target: a few ms)\n",
-                "end of an exercise: the history's record", Median(zaznam),
+                "end of an exercise: the history's record", MedianVzorku(zaznam),
                 Percentil(zaznam, 0.99));
 
     std::error_code chyba;

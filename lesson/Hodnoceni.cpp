@@ -28,7 +28,8 @@ std::int64_t UplynuleSekundy(std::int32_t cas, std::int32_t citac) {
 VysledekHodnoceni Zhodnot(std::size_t delka, std::int32_t cas, std::int32_t citac,
                           std::int32_t chybovost, float aktualniChybovost, std::size_t napsano,
                           std::size_t zadani) {
-    VysledekHodnoceni v{{}, {}, {}, VerdiktCviceni::Splneno};
+    VysledekHodnoceni v{};
+    v.Verdikt = VerdiktCviceni::Splneno;
 
     const float t = SekundyCviceni(cas, citac);
 
@@ -63,4 +64,58 @@ float SekundyCviceni(std::int32_t cas, std::int32_t citac) {
 
 double ZnakuZaMinutu(std::size_t delka, float sekundy) {
     return static_cast<double>(delka) / static_cast<double>(sekundy) * 60.0;
+}
+
+namespace {
+
+// The Czech norms: net keystrokes per minute and errors in hundredths of a percent.
+struct NormaOpisu {
+    std::int32_t Znamka;
+    std::int64_t CisteUhozy;
+    std::int64_t SetinyProcenta;
+};
+constexpr NormaOpisu kNormy[] = {{1, 240, 15}, {2, 220, 30}, {3, 200, 50}};
+
+} // namespace
+
+std::int32_t ZnamkaOpisu(std::int64_t cisteUhozy, std::int64_t chyby, std::int64_t napsano) {
+    for (const NormaOpisu& n : kNormy) // exactly, in whole numbers: chyby / napsano <= n %
+        if (cisteUhozy >= n.CisteUhozy && chyby * 10000 <= n.SetinyProcenta * napsano)
+            return n.Znamka;
+    return 0;
+}
+
+std::string NazevZnamky(std::int32_t znamka) {
+    switch (znamka) {
+    case 1:
+        return "1 (výborně)";
+    case 2:
+        return "2 (chvalitebně)";
+    case 3:
+        return "3 (dobře)";
+    }
+    return "nevyhověl";
+}
+
+VysledekHodnoceni HodnotOpis(std::size_t delka, std::int32_t cas, std::int32_t citac,
+                             std::int64_t chyby, std::size_t napsano, std::int64_t cisteUhozy) {
+    VysledekHodnoceni v{};
+    v.Rychlost =
+        DveDesetinna(ZnakuZaMinutu(delka, SekundyCviceni(cas, citac))) + " znaků za minutu";
+    const double chybovost =
+        napsano ? static_cast<double>(chyby) / static_cast<double>(napsano) * 100.0 : 0.0;
+    v.Chyby = DveDesetinna(chybovost) + "%";
+    v.Presnost = "Přesnost: " + DveDesetinna(100.0 - chybovost) + "%";
+    if (citac > 0) { // ended with "Konec" before its time
+        v.Dokonceni = "Opis nebyl dokončen, a proto není hodnocen.";
+        v.Verdikt = VerdiktCviceni::Nedokonceno;
+        return v;
+    }
+    const std::int32_t znamka = ZnamkaOpisu(cisteUhozy, chyby, static_cast<std::int64_t>(napsano));
+    v.Znamka = znamka;
+    v.Hodnoceni = "Známka: " + NazevZnamky(znamka);
+    v.Verdikt = znamka                              ? VerdiktCviceni::Splneno
+                : cisteUhozy < kNormy[2].CisteUhozy ? VerdiktCviceni::CasovyLimit
+                                                    : VerdiktCviceni::LimitChybovosti;
+    return v;
 }

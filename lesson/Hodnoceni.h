@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // How the exercise came out. When both limits were missed, the time limit.
@@ -20,6 +21,10 @@ struct VysledekHodnoceni {
     std::string Chyby;     // "%.2f%%", or the missed error limit
     std::string Dokonceni; // "Lekce nebyla dokončena.", or empty
     VerdiktCviceni Verdikt;
+    // A timed copy test's: "Přesnost: %.2f%%", and the grade's text; else empty.
+    std::string Presnost;
+    std::string Hodnoceni;
+    std::optional<std::int32_t> Znamka; // 1 to 3, 0 not passed; none when not graded
     // Only a passed exercise leads on to the next lesson.
     bool DalsiLekce() const { return Verdikt == VerdiktCviceni::Splneno; }
 };
@@ -39,6 +44,21 @@ std::int64_t UplynuleSekundy(std::int32_t cas, std::int32_t citac);
 VysledekHodnoceni Zhodnot(std::size_t delka, std::int32_t cas, std::int32_t citac,
                           std::int32_t chybovost, float aktualniChybovost, std::size_t napsano,
                           std::size_t zadani);
+
+// A timed copy test as Czech schools grade it, from its net keystrokes per
+// minute and its errors among the characters typed: 1 for at least 240 with at
+// most 0.15 % errors, 2 for 220 and 0.30 %, 3 for 200 and 0.50 %, else 0 (not
+// passed).
+std::int32_t ZnamkaOpisu(std::int64_t cisteUhozy, std::int64_t chyby, std::int64_t napsano);
+// "1 (výborně)", "2 (chvalitebně)", "3 (dobře)", "nevyhověl".
+std::string NazevZnamky(std::int32_t znamka);
+
+// The evaluation of a timed copy test: delka, cas, citac as for Zhodnot; chyby
+// the errors, napsano the characters typed (without carriage returns); the
+// error percentage is of those. Graded only when its time ran out; a test
+// ended early with "Konec" is not.
+VysledekHodnoceni HodnotOpis(std::size_t delka, std::int32_t cas, std::int32_t citac,
+                             std::int64_t chyby, std::size_t napsano, std::int64_t cisteUhozy);
 
 // The seconds of an exercise as the evaluation takes them: UplynuleSekundy, with
 // a run shorter than a second counted as one second.

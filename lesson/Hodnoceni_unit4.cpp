@@ -49,6 +49,11 @@ THodnoceniForm::THodnoceniForm(QWidget* vlastnik) : QDialog(vlastnik, OknoDialog
     LabelUhozy = Popisek(GroupBox1, "LabelUhozy", 16, 88);
     LabelDokonceni = Popisek(GroupBox1, "Lekce nebyla dokončena.", 16, 104);
     LabelDokonceni->hide();
+    LabelPresnost = Popisek(GroupBox1, "LabelPresnost", 16, 120);
+    LabelPresnost->hide();
+    LabelZnamka = Popisek(GroupBox1, "LabelZnamka", 16, 136);
+    LabelZnamka->setFont(PismoFormulare(13, true));
+    LabelZnamka->hide();
     Button1 = Tlacitko(GroupBox1, "Další lekci", 16, 16);
     Button2 = Tlacitko(GroupBox1, "Opakovat lekci znovu", 144, 16);
     setTabOrder(Button1, Button2);
@@ -61,11 +66,7 @@ void THodnoceniForm::FormShow() {
     const CUzivatel& uzivatel = *KlavkoForm->Uzivatel;
     const CLekce& lekce = *uzivatel.Lekce;
     const std::string napsano = KlavkoForm->TextBoxu(KlavkoForm->NapsanoEdit);
-    const std::string_view zadani = lekce.Zadani ? lekce.Zadani.get() : "";
-    const VysledekHodnoceni v =
-        Zhodnot(napsano.size(), lekce.Cas, lekce.Citac, lekce.Chybovost, uzivatel.AktualniChybovost,
-                napsano.size() - std::ranges::count(napsano, '\r'),
-                zadani.size() - std::ranges::count(zadani, '\r'));
+    const VysledekHodnoceni v = HodnoceniCviceni(uzivatel, napsano);
     LabelRychlost->setText(Text(v.Rychlost));
     LabelRychlost->adjustSize();
     LabelChyby->setText(Text(v.Chyby));
@@ -76,6 +77,12 @@ void THodnoceniForm::FormShow() {
     LabelDokonceni->setText(Text(v.Dokonceni));
     LabelDokonceni->adjustSize();
     LabelDokonceni->setHidden(v.Dokonceni.empty());
+    for (const auto& [popisek, text] :
+         {std::pair(LabelPresnost, &v.Presnost), std::pair(LabelZnamka, &v.Hodnoceni)}) {
+        popisek->setText(Text(*text));
+        popisek->adjustSize();
+        popisek->setHidden(text->empty());
+    }
     // A drill leads back to the course whatever its result.
     Button1->setEnabled(v.DalsiLekce() || lekce.Procviceni);
     (v.DalsiLekce() ? Button1 : Button2)->setFocus();
@@ -83,10 +90,9 @@ void THodnoceniForm::FormShow() {
 }
 
 void THodnoceniForm::PolozRadky() {
-    const std::pair<QLabel*, QLabel*> radky[] = {{Label1, LabelChyby},
-                                                 {Label2, LabelRychlost},
-                                                 {LabelUhozy, nullptr},
-                                                 {LabelDokonceni, nullptr}};
+    const std::pair<QLabel*, QLabel*> radky[] = {
+        {Label1, LabelChyby},     {Label2, LabelRychlost},   {LabelUhozy, nullptr},
+        {LabelPresnost, nullptr}, {LabelDokonceni, nullptr}, {LabelZnamka, nullptr}};
     int y = kPrvniRadek;
     for (const auto& [popisek, hodnota] : radky) {
         if (popisek->isHidden())

@@ -23,6 +23,8 @@ public:
     QLabel* LabelRychlost;
     QLabel* LabelUhozy;     // "Čisté úhozy za minutu: N"
     QLabel* LabelDokonceni; // shown when the assignment was not typed to its end
+    QLabel* LabelPresnost;  // a timed test's accuracy
+    QLabel* LabelZnamka;    // and its grade
     QPushButton* Button1;
     QPushButton* Button2;
 

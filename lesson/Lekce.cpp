@@ -127,6 +127,32 @@ bool DlouhyOdstavec(std::string_view zadani) {
     return false;
 }
 
+// The minutes of a timed copy test: "[OPIS]" behind the first "[KONEC]" behind
+// "[CHYBOVOST]", followed by a number of 1 to NejdelsiOpis. The section stands
+// where older readers ignore it, so they take the file for an ordinary lesson.
+std::int32_t MinutyOpisu(std::string_view obsah) {
+    const auto konec = obsah.find("[KONEC]", obsah.find("[CHYBOVOST]"));
+    const auto opis = obsah.find("[OPIS]", konec);
+    std::int32_t minuty = 0;
+    if (konec == std::string_view::npos || opis == std::string_view::npos)
+        return 0;
+    CisloNaZacatku(obsah.substr(opis + std::string_view("[OPIS]").size()), minuty);
+    return minuty >= 1 && minuty <= NejdelsiOpis ? minuty : 0;
+}
+
+// A test's assignment, repeated line after line until it lasts its minutes.
+std::string ZadaniOpisu(std::string_view zadani, std::int32_t minuty) {
+    std::string text(zadani);
+    const std::size_t potreba = static_cast<std::size_t>(minuty) * ZnakuOpisuZaMinutu;
+    const bool sRadkem = zadani.ends_with('\n');
+    while (!zadani.empty() && text.size() < potreba) {
+        if (!sRadkem)
+            text += "\r\n";
+        text += zadani;
+    }
+    return text;
+}
+
 // Set while lesson 0 is being loaded in place of a missing file: if lesson 0 is
 // missing too, the load ends there instead of falling back again.
 bool NahradniNacteni = false;
@@ -189,12 +215,17 @@ bool CLekce::NactiLekci(const char* jmeno) {
         return false;
     }
 
-    Zadani = Kopie(zadani);
+    Opis = MinutyOpisu(obsah);
+    Zadani = Kopie(Opis ? ZadaniOpisu(zadani, Opis) : zadani);
     Instrukce = Kopie(instrukce);
     CisloNaZacatku(cas, Cas);
+    CisloNaZacatku(chybovost, Chybovost);
+    if (Opis) { // the test's own time, and no error limit
+        Cas = Opis * 60;
+        Chybovost = 100;
+    }
     if (Cas != -10)
         Citac = Cas;
-    CisloNaZacatku(chybovost, Chybovost);
 
     if (jmeno != Soubor)
         std::memmove(Soubor, jmeno, std::strlen(jmeno) + 1);
@@ -242,6 +273,7 @@ void CLekce::Vyprazdni() {
     Chybovost = 100;
     Probiha = false;
     Procviceni = false;
+    Opis = 0;
 }
 
 void CLekce::CisloZeJmena() {

@@ -53,4 +53,14 @@ public:
     // The assignment is a drill of the learner's weak keys, made on top of the
     // lesson named by Soubor; loading a lesson file ends it.
     bool Procviceni = false;
+    // A timed copy test's minutes, from the section [OPIS] behind [KONEC]; 0 for
+    // an ordinary lesson. A test runs that long (Cas), stops at no error limit
+    // (Chybovost 100) and has its assignment repeated so that it never runs out.
+    std::int32_t Opis = 0;
 };
+
+// The longest timed copy test, in minutes.
+inline constexpr std::int32_t NejdelsiOpis = 60;
+// Characters per minute that a test's repeated assignment provides for: beyond
+// any typist.
+inline constexpr std::size_t ZnakuOpisuZaMinutu = 1200;

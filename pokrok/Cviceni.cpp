@@ -102,6 +102,17 @@ std::int64_t CisteUhozyCviceni(const CUzivatel& uzivatel, std::string_view napsa
                               SekundyCviceni(lekce.Cas, lekce.Citac));
 }
 
+VysledekHodnoceni HodnoceniCviceni(const CUzivatel& uzivatel, std::string_view napsano) {
+    const CLekce& lekce = *uzivatel.Lekce;
+    const std::string zadaniBezCR = BezCR(lekce.Zadani ? lekce.Zadani.get() : "");
+    const std::size_t napsanoBezCR = BezCR(napsano).size();
+    if (lekce.Opis)
+        return HodnotOpis(napsano.size(), lekce.Cas, lekce.Citac, uzivatel.PocetChyb, napsanoBezCR,
+                          CisteUhozyCviceni(uzivatel, napsano));
+    return Zhodnot(napsano.size(), lekce.Cas, lekce.Citac, lekce.Chybovost,
+                   uzivatel.AktualniChybovost, napsanoBezCR, zadaniBezCR.size());
+}
+
 CZaznamCviceni ZaznamCviceni(const CUzivatel& uzivatel, std::string_view napsano, DruhCviceni druh,
                              std::time_t konec) {
     const CLekce& lekce = *uzivatel.Lekce;
@@ -121,9 +132,14 @@ CZaznamCviceni ZaznamCviceni(const CUzivatel& uzivatel, std::string_view napsano
     z.Chybovost = uzivatel.AktualniChybovost;
     z.Uhozy = UhozyTextu(*uzivatel.Klavesnice, napsanoBezCR);
     z.CisteUhozy = CisteUhozyCviceni(uzivatel, napsano);
-    z.Verdikt = Zhodnot(napsano.size(), lekce.Cas, lekce.Citac, lekce.Chybovost,
-                        uzivatel.AktualniChybovost, napsanoBezCR.size(), zadaniBezCR.size())
-                    .Verdikt;
+    const VysledekHodnoceni hodnoceni = HodnoceniCviceni(uzivatel, napsano);
+    z.Verdikt = hodnoceni.Verdikt;
+    if (lekce.Opis) { // a test: its errors are of what was typed, and it has a grade
+        z.Druh = DruhCviceni::Opis;
+        z.Chybovost =
+            z.Napsano ? static_cast<double>(z.Chyby) / static_cast<double>(z.Napsano) * 100 : 0.0;
+        z.Znamka = hodnoceni.Znamka;
+    }
     return z;
 }
 

@@ -28,6 +28,10 @@ std::int32_t MistniPosun(std::time_t cas);
 // evaluation shows them and the record keeps them.
 std::int64_t CisteUhozyCviceni(const CUzivatel& uzivatel, std::string_view napsano);
 
+// The evaluation of the exercise that has just ended on the profile's lesson:
+// against its limits, or on the Czech scale when the lesson is a timed test.
+VysledekHodnoceni HodnoceniCviceni(const CUzivatel& uzivatel, std::string_view napsano);
+
 // The record of the exercise that has just ended on the profile's lesson, from
 // the typed box's text as the program reads it (Windows-1250, CR LF), as the
 // evaluation judges it, ended at the moment konec. A drill in the lesson is

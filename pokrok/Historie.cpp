@@ -29,13 +29,14 @@ enum Pole : int {
     PoleVerdikt,
     PoleZnaky,
     PoleZameny,
+    PoleZnamka,
     PocetPoli,
     PoleNezname = PocetPoli,
 };
 constexpr std::string_view kNazvyPoli[PocetPoli] = {
-    "datum",   "soubor",          "cislo",   "druh",      "zadani",
-    "napsano", "chyby",           "sekundy", "znaku_min", "chybovost",
-    "uhozy",   "ciste_uhozy_min", "verdikt", "znaky",     "zameny"};
+    "datum",   "soubor",  "cislo",     "druh",      "zadani", "napsano",
+    "chyby",   "sekundy", "znaku_min", "chybovost", "uhozy",  "ciste_uhozy_min",
+    "verdikt", "znaky",   "zameny",    "znamka"};
 // The words of the kinds and the verdicts in the file.
 template <typename E> struct Slovo {
     E Hodnota;
@@ -197,6 +198,21 @@ bool CtiZameny(std::string_view text, std::vector<CZamenaZnaku>& zameny) {
     return true;
 }
 
+// "1" to "3", "nevyhovel", or empty for an exercise without a grade.
+constexpr std::string_view kNevyhovel = "nevyhovel";
+
+bool CtiZnamku(std::string_view text, std::optional<std::int32_t>& znamka) {
+    if (text.empty() || text == kNevyhovel) {
+        znamka = text.empty() ? std::nullopt : std::optional<std::int32_t>(0);
+        return true;
+    }
+    std::int32_t z = 0;
+    if (!CtiCele(text, z) || z < 1 || z > 3)
+        return false;
+    znamka = z;
+    return true;
+}
+
 template <typename E, std::size_t N>
 std::optional<E> ZeSlova(std::string_view text, const Slovo<E> (&slova)[N]) {
     for (const Slovo<E>& s : slova)
@@ -331,6 +347,8 @@ bool CtiPole(Pole pole, std::string_view text, CZaznamCviceni& z) {
         return CtiZnaky(text, z.Znaky);
     case PoleZameny:
         return CtiZameny(text, z.Zameny);
+    case PoleZnamka:
+        return CtiZnamku(text, z.Znamka);
     case PoleNezname:
         return true;
     }
@@ -434,6 +452,9 @@ std::string RadekZaznamu(const CZaznamCviceni& z) {
         r += ':';
         PridejCislo(r, zamena.Pocet);
     }
+    r += '\t';
+    if (z.Znamka)
+        *z.Znamka ? PridejCislo(r, *z.Znamka) : void(r += kNevyhovel);
     return r + "\r\n";
 }
 

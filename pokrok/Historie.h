@@ -52,6 +52,7 @@ struct CZaznamCviceni {
     std::optional<VerdiktCviceni> Verdikt; // none: a verdict this version does not know
     std::vector<CZnakCviceni> Znaky;       // by code point
     std::vector<CZamenaZnaku> Zameny;      // by asked, then typed
+    std::optional<std::int32_t> Znamka;    // a timed test's grade: 1 to 3, 0 not passed
 
     // The local day of the exercise: days since 1970-01-01.
     std::int32_t Den() const;

@@ -13,30 +13,32 @@
 
 std::vector<CMedianDne> MedianyDnu(const std::vector<CZaznamCviceni>& zaznamy) {
     struct Den {
-        std::vector<std::int64_t> Hodnoty;
+        std::vector<double> Hodnoty;
         std::int64_t Od, Do;
     };
     std::map<std::int32_t, Den> dny;
     for (const CZaznamCviceni& z : zaznamy) {
         auto [den, novy] = dny.try_emplace(z.Den(), Den{{}, z.Cas, z.Cas});
-        den->second.Hodnoty.push_back(z.CisteUhozy);
+        den->second.Hodnoty.push_back(static_cast<double>(z.CisteUhozy));
         den->second.Od = std::min(den->second.Od, z.Cas);
         den->second.Do = std::max(den->second.Do, z.Cas);
     }
     std::vector<CMedianDne> mediany;
     mediany.reserve(dny.size());
-    for (auto& [den, d] : dny) {
-        std::vector<std::int64_t>& hodnoty = d.Hodnoty;
-        const std::size_t pul = hodnoty.size() / 2;
-        std::nth_element(hodnoty.begin(), hodnoty.begin() + pul, hodnoty.end());
-        double median = static_cast<double>(hodnoty[pul]);
-        if (hodnoty.size() % 2 == 0)
-            median = (median + static_cast<double>(
-                                   *std::max_element(hodnoty.begin(), hodnoty.begin() + pul))) /
-                     2;
-        mediany.push_back({den, median, d.Od, d.Do});
-    }
+    for (auto& [den, d] : dny)
+        mediany.push_back({den, *Median(std::move(d.Hodnoty)), d.Od, d.Do});
     return mediany;
+}
+
+std::optional<double> Median(std::vector<double> hodnoty) {
+    if (hodnoty.empty())
+        return std::nullopt;
+    const std::size_t pul = hodnoty.size() / 2;
+    std::nth_element(hodnoty.begin(), hodnoty.begin() + pul, hodnoty.end());
+    double median = hodnoty[pul];
+    if (hodnoty.size() % 2 == 0)
+        median = (median + *std::max_element(hodnoty.begin(), hodnoty.begin() + pul)) / 2;
+    return median;
 }
 
 std::vector<double> MinutyPoDnech(const std::vector<CZaznamCviceni>& zaznamy, std::int32_t dnes,

@@ -6,10 +6,15 @@
 #include "pokrok/Historie.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 class CLekce;
+
+// The median of the values (the mean of the two middle ones for an even count);
+// none for no values.
+std::optional<double> Median(std::vector<double> hodnoty);
 
 // The median of the net keystrokes per minute of each day with an exercise, by
 // day, with the time of the day's first and last exercise.

@@ -215,6 +215,10 @@ CProcviceni SestavProcviceni(const std::vector<CZaznamCviceni>& zaznamy,
 }
 
 void NaplnLekci(CLekce& lekce, const CProcviceni& p) {
+    if (lekce.Opis) { // a drill on a timed test is no test, and has no time limit
+        lekce.Opis = 0;
+        lekce.Cas = -10;
+    }
     const std::size_t delkaLekce = BezCR(lekce.Zadani.get());
     if (lekce.Cas > 0 && delkaLekce > 0) {
         const std::uint64_t cas =

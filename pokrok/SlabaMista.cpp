@@ -141,9 +141,9 @@ std::string PopisZameny(const CZamenaZnaku& zamena) {
            std::to_string(zamena.Pocet) + "×";
 }
 
-std::string Procenta(double procenta) {
+std::string Procenta(double procenta, int mist) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f %%", procenta);
+    std::snprintf(text, sizeof text, "%.*f %%", mist, procenta);
     std::string s = text;
     std::replace(s.begin(), s.end(), '.', ',');
     return s;

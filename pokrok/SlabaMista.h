@@ -56,8 +56,8 @@ std::vector<CZamenaZnaku> CasteZameny(const std::vector<CZaznamCviceni>& zaznamy
 std::string NazevZnaku(std::uint32_t kod);
 // "místo ř píšete ž: 14×".
 std::string PopisZameny(const CZamenaZnaku& zamena);
-// A rate in Czech: "14,3 %".
-std::string Procenta(double procenta);
+// A rate in Czech: "14,3 %", or with mist decimals ("2,10 %").
+std::string Procenta(double procenta, int mist = 1);
 
 // The Windows-1250 byte of a code point; false for a character the code page
 // cannot hold.

@@ -52,14 +52,7 @@ bool CestaProfilu(const char* jmeno, char (&cesta)[1000]) {
     return n > 0 && static_cast<size_t>(n) < sizeof cesta;
 }
 
-// What a profile file holds, read by its rules: the numbers separated by any
-// white space, the first that cannot be read stops the reading, and the lesson
-// line is read from there. Cely says whether all of it was there as written.
-struct ObsahProfilu {
-    std::int32_t Cisla[258];
-    std::string Lekce;
-    bool Cely = true;
-};
+} // namespace
 
 void PrectiProfil(std::string_view obsah, ObsahProfilu& profil) {
     std::size_t pozice = 0;
@@ -81,6 +74,8 @@ void PrectiProfil(std::string_view obsah, ObsahProfilu& profil) {
     if (oriznuto || radek.empty() || radek.size() > 999)
         profil.Cely = false;
 }
+
+namespace {
 
 // The profile file's 259 lines.
 std::string TextProfilu(const std::int32_t (&chyby)[256], std::int32_t zvuky, std::int32_t vyska,

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 class TUzivatelForm;
@@ -32,6 +33,18 @@ void OdstranCR(char* cil, const char* zdroj);
 // The font height the main window uses for a profile's VyskaPisma: the value
 // itself within -200..-1, otherwise (a hand-edited file) the normal -15.
 std::int32_t VyskaPismaOkna(std::int32_t vyskaPisma);
+
+// What a profile file holds, read by its rules: the numbers separated by any
+// white space, the first that cannot be read stops the reading, and the lesson
+// line is read from there. Cely says whether all of it was there as written.
+// What the file does not hold keeps the value it had before.
+struct ObsahProfilu {
+    std::int32_t Cisla[258];
+    std::string Lekce;
+    bool Cely = true;
+};
+// Reads the file's bytes; touches no file.
+void PrectiProfil(std::string_view obsah, ObsahProfilu& profil);
 
 class CUzivatel {
 public:

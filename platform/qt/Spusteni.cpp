@@ -149,13 +149,18 @@ TSpusteni RozeberPrikazovouRadku(const QStringList& argumenty) {
                                   Text("Spustí program ve vlastní složce s kurzem (např. ve "
                                        "sdílené složce třídy) tak, jak je; nic do ní nekopíruje."),
                                   Text("SLOŽKA"));
+    const QCommandLineOption prehled(QStringLiteral("prehled-csv"),
+                                     Text("Zapíše přehled třídy ze složky s kurzem do souboru "
+                                          "CSV (\"-\": na standardní výstup) a skončí; "
+                                          "nepotřebuje obrazovku a nic jiného nezapisuje."),
+                                     Text("SOUBOR"));
     const QCommandLineOption napoveda({QStringLiteral("h"), QStringLiteral("help")},
                                       Text("Vypíše tuto nápovědu."));
     const QCommandLineOption verze({QStringLiteral("v"), QStringLiteral("version")},
                                    Text("Vypíše verzi programu."));
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({kurz, napoveda, verze});
+    parser.addOptions({kurz, prehled, napoveda, verze});
     PridejVolbyQt(parser);
 
     if (!parser.parse(argumenty)) {
@@ -167,7 +172,7 @@ TSpusteni RozeberPrikazovouRadku(const QStringList& argumenty) {
     if (!parser.positionalArguments().isEmpty())
         return Chyba(Text("Nečekaný argument: ") + parser.positionalArguments().first());
     if (parser.isSet(napoveda))
-        return Konec(Napoveda({kurz, napoveda, verze}));
+        return Konec(Napoveda({kurz, prehled, napoveda, verze}));
     if (parser.isSet(verze))
         return Konec(QStringLiteral("Klavko " KLAVKO_VERZE "\n"));
 
@@ -184,6 +189,11 @@ TSpusteni RozeberPrikazovouRadku(const QStringList& argumenty) {
         s.Kurz = fs::absolute(slozka, chyba).lexically_normal().string();
         if (s.Kurz.size() > 1 && s.Kurz.back() == '/')
             s.Kurz.pop_back();
+    }
+    if (parser.isSet(prehled)) {
+        s.PrehledCsv = BajtyArgumentu(parser.value(prehled));
+        if (s.PrehledCsv.empty())
+            return Chyba(Text("Volba --prehled-csv potřebuje název souboru, nebo \"-\"."));
     }
     return s;
 }

@@ -15,6 +15,9 @@ struct TSpusteni {
     // The folder given with --kurz, absolute, as the system names it (any bytes);
     // empty for the learner's own folder.
     std::string Kurz;
+    // The file named with --prehled-csv (as the system names it), or "-" for
+    // standard output: the class overview is written there, without a window.
+    std::string PrehledCsv;
 };
 
 // An argument of the command line as text. Bytes that are not UTF-8 each become

@@ -17,7 +17,7 @@ namespace {
 
 const char* const kHlavicka = "datum\tsoubor\tcislo\tdruh\tzadani\tnapsano\tchyby\tsekundy\t"
                               "znaku_min\tchybovost\tuhozy\tciste_uhozy_min\tverdikt\tznaky\t"
-                              "zameny\r\n";
+                              "zameny\tznamka\r\n";
 
 // 2026-12-12 22:30:05 in Prague's winter time.
 CZaznamCviceni Zaznam(std::int32_t cislo = 3) {
@@ -43,7 +43,7 @@ CZaznamCviceni Zaznam(std::int32_t cislo = 3) {
 
 const char* const kRadek = "2026-12-12T22:30:05+01:00\tlekce3.les\t3\tlekce\t120\t118\t2\t45\t"
                            "160.00\t1.67\t131\t148\tsplneno\t32:20:0 97:12:1 345:3:1\t"
-                           "97>115:1 345>382:1\r\n";
+                           "97>115:1 345>382:1\t\r\n";
 
 CHistorie Rozeber(const std::string& obsah) {
     CHistorie h;
@@ -71,7 +71,7 @@ TEST(Historie, HeaderAndRecordAreOneTabSeparatedLineEach) {
     z.Zameny.clear();
     z.Soubor = "/home/jana/můj\tkurz/les\r\n/lekce3.les";
     EXPECT_EQ(RadekZaznamu(z), "2026-12-12T22:30:05+01:00\t/home/jana/můj kurz/les  /lekce3.les\t"
-                               "3\t\t120\t118\t2\t45\t160.00\t1.67\t131\t148\t\t\t\r\n");
+                               "3\t\t120\t118\t2\t45\t160.00\t1.67\t131\t148\t\t\t\t\r\n");
 }
 
 TEST(Historie, DatesCarryTheirOffsetAndTheLocalDay) {
@@ -111,12 +111,24 @@ TEST(Historie, RecordsReadBackAsWritten) {
     procviceni.Verdikt = VerdiktCviceni::Nedokonceno;
     procviceni.Chybovost = 0;
     procviceni.Zameny.clear();
+    // Timed tests with their grades, a pass and a fail.
+    CZaznamCviceni opis = Zaznam(41), nevyhovel = Zaznam(42);
+    opis.Druh = nevyhovel.Druh = DruhCviceni::Opis;
+    opis.Znamka = 2;
+    nevyhovel.Znamka = 0;
+    EXPECT_TRUE(RadekZaznamu(opis).ends_with("\t2\r\n"));
+    EXPECT_TRUE(RadekZaznamu(nevyhovel).ends_with("\tnevyhovel\r\n"));
     const CHistorie h =
-        Rozeber(std::string(kHlavicka) + RadekZaznamu(Zaznam()) + RadekZaznamu(procviceni));
-    ASSERT_EQ(h.Zaznamy.size(), 2u);
+        Rozeber(std::string(kHlavicka) + RadekZaznamu(Zaznam()) + RadekZaznamu(procviceni) +
+                RadekZaznamu(opis) + RadekZaznamu(nevyhovel));
+    ASSERT_EQ(h.Zaznamy.size(), 4u);
     EXPECT_EQ(h.Zaznamy[0], Zaznam());
     EXPECT_EQ(h.Zaznamy[1], procviceni);
+    EXPECT_EQ(h.Zaznamy[2], opis);
+    EXPECT_EQ(h.Zaznamy[3], nevyhovel);
     EXPECT_EQ(h.Vynechano, 0u);
+    // A grade out of the scale is no grade the program gave.
+    EXPECT_EQ(Rozeber("datum\tznamka\r\n2026-12-12T21:30:05Z\t4\r\n").Vynechano, 1u);
 }
 
 // The header names the fields: a later version may add fields or a spreadsheet

@@ -134,6 +134,8 @@ TEST_F(KurzTest, LimitsFollowTheStatedSpeedAndGrowStricterThroughTheCourse) {
     std::int32_t predchoziChybovost = 100;
     for (const LekceKurzu& l : Kurz()) {
         SCOPED_TRACE("lekce" + std::to_string(l.cislo));
+        if (l.opis) // a timed test: its minutes, a text that never runs out, the norms
+            continue;
         EXPECT_GE(l.zadani.size(), 150u);
         EXPECT_LE(l.zadani.size(), 1000u);
         EXPECT_LE(l.chybovost, predchoziChybovost);
@@ -164,4 +166,33 @@ TEST_F(KurzTest, OnlyTheLastLessonSaysItIsTheLastAndWhatComesNext) {
             << "lekce" << l.cislo;
     }
     EXPECT_NE(kurz.back().instrukce.find("znovu lekcí 0"), std::string::npos);
+}
+
+// The course ends with two timed tests of 3 and 10 minutes, graded on the Czech
+// norms that their instructions state.
+TEST_F(KurzTest, TheCourseEndsWithATimedTestOfThreeAndOneOfTenMinutes) {
+    const std::vector<LekceKurzu> kurz = Kurz();
+    ASSERT_GE(kurz.size(), 3u);
+    std::vector<std::int32_t> testy;
+    for (const LekceKurzu& l : kurz)
+        if (l.opis)
+            testy.push_back(l.cislo);
+    const int posledni = static_cast<int>(kurz.size()) - 1;
+    EXPECT_EQ(testy, (std::vector<std::int32_t>{posledni - 1, posledni}));
+    for (const auto& [l, minuty] :
+         {std::pair(kurz[posledni - 1], 3), std::pair(kurz[posledni], 10)}) {
+        SCOPED_TRACE("lekce" + std::to_string(l.cislo));
+        EXPECT_EQ(l.opis, minuty);
+        EXPECT_EQ(l.cas, minuty * 60);
+        EXPECT_EQ(l.chybovost, 100);
+        EXPECT_GE(l.zadani.size(), static_cast<std::size_t>(minuty) * ZnakuOpisuZaMinutu);
+        EXPECT_NE(l.instrukce.find("Opis trvá " + std::to_string(minuty) + "\xA0min."),
+                  std::string::npos);
+        EXPECT_NE(l.instrukce.find("známka 1 od 240 úhozů"), std::string::npos);
+        // Read as an ordinary lesson by a reader that ignores what follows [KONEC].
+        const std::string soubor = Precti("lekce" + std::to_string(l.cislo) + ".les");
+        const auto konec = soubor.find("[KONEC]");
+        EXPECT_EQ(soubor.substr(konec), "[KONEC]\r\n[OPIS]" + std::to_string(minuty) + "\r\n");
+        EXPECT_NE(soubor.find("[CAS]" + std::to_string(minuty * 60) + "\r\n"), std::string::npos);
+    }
 }

@@ -4,7 +4,9 @@
 #    in the folder above it (profiles, a table, files named like leftovers of a
 #    save) is changed or removed, nor anything new made there;
 # 2. folders named in Greek and in bytes that are no UTF-8 at all: the program
-#    works in exactly that folder's les/ (its working directory, seen in /proc).
+#    works in exactly that folder's les/ (its working directory, seen in /proc);
+# 3. the class overview as CSV without any display, from a folder that may only
+#    be read: status 0, the table with its Czech header, and the folder as it was.
 #   slozka.sh PROGRAM ZDROJE
 program=$(realpath "$1")
 zdroje=$(realpath "$2")
@@ -15,6 +17,7 @@ uklid_navic() {
     kill "$klavko" 2>/dev/null || true
     wait "$klavko" 2>/dev/null || true
   fi
+  chmod -R u+w "$tmp" 2>/dev/null || true # the class folder made read-only
 }
 export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 HOME="$tmp/domov" XDG_RUNTIME_DIR="$tmp/beh"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
@@ -55,4 +58,29 @@ for nazev in 'Μαθήματα' $'\xff\xfe-kurz' 'レッスン 😀'; do
   uklid_navic
   klavko=""
 done
+# --- 3. the class overview as CSV, without a display ----------------------------
+trida="$tmp/třída"
+mkdir -p "$trida/les"
+for jmeno in Jana Petr; do
+  : >"$trida/$jmeno.usr"
+  for _ in $(seq 256); do printf '0\r\n' >>"$trida/$jmeno.usr"; done
+  printf '1\r\n-15\r\nlekce3.les\r\n' >>"$trida/$jmeno.usr"
+done
+printf 'poškozený' >"$trida/Cizí.usr"
+chmod -R a-w "$trida"
+stavTridy() { (cd "$trida" && find . -printf '%p %y %s %T@ %m\n' | sort); }
+predTridou=$(stavTridy)
+kod=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" --kurz "$trida" \
+  --prehled-csv - >"$tmp/trida.csv" 2>"$tmp/chyba" || kod=$?
+[ "$kod" -eq 0 ] || selhani "--prehled-csv -: kód $kod: $(cat "$tmp/chyba")"
+head -c 3 "$tmp/trida.csv" | od -An -tx1 | grep -q 'ef bb bf' || selhani "CSV bez BOM"
+[ "$(grep -c '' "$tmp/trida.csv")" -eq 5 ] || selhani "CSV nemá 5 řádků: $(cat "$tmp/trida.csv")"
+grep -q '^.*Jméno;Lekce;' "$tmp/trida.csv" || selhani "CSV bez české hlavičky"
+grep -q '^Cizí;.*Soubor není profilem Klavka' "$tmp/trida.csv" || selhani "CSV bez varování"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" --kurz "$trida" \
+  --prehled-csv "$tmp/přehled.csv" 2>"$tmp/chyba" || selhani "--prehled-csv SOUBOR: $(cat "$tmp/chyba")"
+cmp -s "$tmp/trida.csv" "$tmp/přehled.csv" || selhani "CSV do souboru se liší od výstupu"
+[ "$(stavTridy)" = "$predTridou" ] || selhani "přehled změnil složku třídy: $(diff <(echo "$predTridou") <(stavTridy))"
+
 echo "slozka: v pořádku"

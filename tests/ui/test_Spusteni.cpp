@@ -56,6 +56,9 @@ TEST(PrikazovaRadka, NapovedaVerzeAChyby) {
         {{"--kurz", docasna.filePath("bez-les")}, 2, Text("chybí složka les")},
         {{"--kurz", docasna.filePath("odkaz")}, 2, Text("chybí složka les")},
         {{"navic"}, 2, Text("Nečekaný argument: navic")},
+        {{"-h"}, 0, QStringLiteral("--prehled-csv SOUBOR")},
+        {{"--prehled-csv"}, 2, Text("Chybná příkazová řádka")},
+        {{"--prehled-csv", ""}, 2, Text("Volba --prehled-csv potřebuje název souboru")},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.argumenty.join(' ').toStdString());
@@ -91,6 +94,11 @@ TEST(PrikazovaRadka, SpusteniSeSlozkouKurzu) {
         EXPECT_TRUE(s.Spustit) << s.Vystup.toStdString();
         EXPECT_EQ(s.Kurz, p.kurz);
     }
+    // The class overview's file, "-" for standard output, as the system names it.
+    EXPECT_EQ(Rozeber({"--kurz", trida, "--prehled-csv", "-"}).PrehledCsv, "-");
+    EXPECT_EQ(Rozeber({"--prehled-csv", Text("přehled.csv")}).PrehledCsv,
+              QFile::encodeName(Text("přehled.csv")).toStdString());
+    EXPECT_EQ(Rozeber({"--kurz", trida}).PrehledCsv, "");
     QDir::setCurrent(puvodni);
 }
 

@@ -1,0 +1,279 @@
+// The class overview's rows, read from profiles and histories without writing
+// anything, its medians, and its CSV.
+#include "fixtures/Csv.h"
+#include "fixtures/DocasnyKurz.h"
+#include "fixtures/Trida.h"
+#include "platform/Kodovani.h"
+#include "platform/Soubory.h"
+#include "trida/Csv.h"
+#include "trida/Trida.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace {
+
+// Mid-afternoon, so that "days ago" stay on their days in any time zone.
+const std::int64_t kTed = 1797087600; // 2026-12-12T15:00:00Z
+
+class TridaTest : public DocasnyKurz {
+protected:
+    void SetUp() override {
+        DocasnyKurz::SetUp();
+        std::filesystem::copy_file(std::filesystem::path(KLAVKO_DATA) / "layout.key",
+                                   koren / "layout.key");
+    }
+    void Historie(const std::string& jmeno, const std::vector<CZaznamCviceni>& zaznamy) {
+        for (const CZaznamCviceni& z : zaznamy)
+            ASSERT_TRUE(PripojZaznam(("../" + jmeno + ".his").c_str(), z));
+    }
+    std::vector<CZakTridy> Trida() {
+        const CRozlozeniKlaves klavesy = RozlozeniKlaves(CKlavesnice());
+        std::vector<CZakTridy> zaci;
+        for (const std::string& p : SeznamProfilu())
+            zaci.push_back(PrectiZaka(p, kTed, klavesy));
+        return zaci;
+    }
+};
+
+const CZakTridy* Zak(const std::vector<CZakTridy>& zaci, const std::string& jmeno) {
+    for (const CZakTridy& z : zaci)
+        if (z.Jmeno == jmeno)
+            return &z;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(TridaTest, ARowHoldsTheProfilesLessonAndTheHistorysFigures) {
+    using V = VerdiktCviceni;
+    Zapis("../Jana.usr", ProfilZaka("lekce7.les"));
+    CZaznamCviceni opis2 = CviceniZaka(kTed, 3, "lekce41.les", V::Splneno, 225, DruhCviceni::Opis);
+    opis2.Znamka = 2;
+    CZaznamCviceni nevyhovel =
+        CviceniZaka(kTed, 2.9, "lekce41.les", V::CasovyLimit, 250, DruhCviceni::Opis);
+    nevyhovel.Znamka = 0;
+    CZaznamCviceni nedokonceny =
+        CviceniZaka(kTed, 2.8, "lekce41.les", V::Nedokonceno, 300, DruhCviceni::Opis);
+    // Weak keys as the weak-spot window ranks them: a key sums its characters
+    // (ř with 5, é with its own key), one asked for too little is never named.
+    nedokonceny.Znaky = {{' ', 50, 0},  {'5', 10, 1},  {'a', 40, 1},  {'e', 30, 3},
+                         {'k', 19, 10}, {0xE9, 20, 4}, {0x159, 10, 2}};
+    nevyhovel.Znaky = {{'e', 10, 1}};
+    Historie("Jana", {CviceniZaka(kTed, 20, "lekce0.les", V::Splneno, 100),
+                      CviceniZaka(kTed, 10, "lekce1.les", V::Splneno, 120),
+                      CviceniZaka(kTed, 9, "/jinde/les/lekce1.les", V::Splneno, 130), opis2,
+                      nevyhovel, nedokonceny,
+                      CviceniZaka(kTed, 1, "lekce7.les", V::LimitChybovosti, 170,
+                                  DruhCviceni::Procviceni)});
+    const std::vector<CZakTridy> zaci = Trida();
+    ASSERT_EQ(zaci.size(), 1u);
+    const CZakTridy& z = zaci[0];
+    EXPECT_EQ(z.Soubor, "Jana.usr");
+    EXPECT_EQ(z.Jmeno, "Jana");
+    EXPECT_EQ(z.Lekce, 7);
+    EXPECT_EQ(z.Splnene, 3); // lessons 0 and 1 (twice, once by a path) and the test
+    EXPECT_EQ(z.Sekundy, 7 * 120);
+    EXPECT_EQ(z.Sekundy7, 4 * 120);
+    EXPECT_EQ(z.Naposledy, kTed - 86400);
+    EXPECT_EQ(z.PosunNaposledy, 60);
+    // The last five, oldest first.
+    const std::vector<CTrendCviceni> trend = {
+        {130, 1.25}, {225, 1.25}, {250, 1.25}, {300, 1.25}, {170, 1.25}};
+    EXPECT_EQ(z.Trend, trend);
+    // The best grade beats more keystrokes without one; an unfinished test has none.
+    EXPECT_EQ(z.OpisZnamka, 2);
+    EXPECT_EQ(z.OpisUhozy, 225);
+    // Ř 3/20, É 4/20 on its own key, E 4/40; A 1/40 is the fourth; K has 19.
+    EXPECT_EQ(z.SlabeKlavesy, (std::vector<std::string>{"É", "Ř", "E"}));
+    EXPECT_EQ(z.Stav, StavZaka::Postupuje);
+    EXPECT_EQ(z.Varovani, "");
+}
+
+// Stagnating: no new lesson passed for 14 days; passing one again is no progress.
+TEST_F(TridaTest, APupilStagnatesAfterFourteenDaysWithoutANewLesson) {
+    using V = VerdiktCviceni;
+    const struct {
+        const char* jmeno;
+        std::vector<CZaznamCviceni> historie;
+        StavZaka stav;
+    } pripady[] = {
+        {"Bez", {}, StavZaka::BezCviceni},
+        {"Novy", {CviceniZaka(kTed, 5, "lekce0.les", V::LimitChybovosti)}, StavZaka::Postupuje},
+        {"Zasekly",
+         {CviceniZaka(kTed, 20, "lekce0.les", V::LimitChybovosti),
+          CviceniZaka(kTed, 1, "lekce0.les", V::LimitChybovosti)},
+         StavZaka::Stagnuje},
+        {"Opakuje",
+         {CviceniZaka(kTed, 15, "lekce3.les", V::Splneno),
+          CviceniZaka(kTed, 2, "lekce3.les", V::Splneno)},
+         StavZaka::Stagnuje},
+        {"Tesne", {CviceniZaka(kTed, 13.9, "lekce3.les", V::Splneno)}, StavZaka::Postupuje},
+        {"Procvicuje",
+         {CviceniZaka(kTed, 30, "lekce3.les", V::Splneno),
+          CviceniZaka(kTed, 1, "lekce9.les", V::Splneno, 150, DruhCviceni::Procviceni)},
+         StavZaka::Stagnuje},
+    };
+    for (const auto& p : pripady) {
+        Zapis(std::string("../") + p.jmeno + ".usr", ProfilZaka("lekce3.les"));
+        Historie(p.jmeno, p.historie);
+    }
+    const std::vector<CZakTridy> zaci = Trida();
+    for (const auto& p : pripady) {
+        const CZakTridy* z = Zak(zaci, p.jmeno);
+        ASSERT_NE(z, nullptr) << p.jmeno;
+        EXPECT_EQ(z->Stav, p.stav) << p.jmeno;
+    }
+}
+
+// Whatever lies in the folder, each profile is a row; what cannot be read is
+// said in the row, never in a message, and no file is written (no .bak).
+TEST_F(TridaTest, DamagedUnreadableAndForeignFilesAreRowsWithAWarning) {
+    Zapis("../Cely.usr", ProfilZaka("lekce2.les"));
+    Zapis("../Prazdny.usr", "");
+    Zapis("../Obrazek.usr", "\x89PNG\r\n\x1a\n binary");
+    Zapis("../Useknuty.usr", "0\r\n0\r\n12x\r\n");
+    Zapis("../Velky.usr", std::string(NejvetsiSoubor + 10, '7'));
+    std::filesystem::create_directory(koren / "Slozka.usr");
+    Zapis("../Nectitelny.usr", ProfilZaka("lekce1.les"));
+    std::filesystem::permissions(koren / "Nectitelny.usr", std::filesystem::perms::none);
+    Zapis("../Cely.his",
+          HlavickaHistorie() + "rozbity radek\r\n" +
+              RadekZaznamu(CviceniZaka(kTed, 1, "lekce2.les", VerdiktCviceni::Splneno)));
+    const SnimekSlozky pred = Snimek(koren);
+
+    const std::vector<CZakTridy> zaci = Trida();
+    const struct {
+        const char* jmeno;
+        std::optional<std::int32_t> lekce;
+        const char* varovani;
+    } ocekavano[] = {
+        {"Cely", 2, "Některé řádky souboru Cely.his nelze přečíst, a proto byly vynechány (1)."},
+        {"Obrazek", std::nullopt, "Soubor není profilem Klavka."},
+        {"Prazdny", std::nullopt, "Soubor není profilem Klavka."},
+        {"Slozka", std::nullopt, "Profil zmizel, nebo to není soubor."},
+        {"Useknuty", std::nullopt,
+         "Profil je poškozen, přečten jen zčásti."}, // its lesson line: "x"
+        {"Velky", std::nullopt, "Soubor není profilem Klavka."},
+    };
+    for (const auto& o : ocekavano) {
+        const CZakTridy* z = Zak(zaci, o.jmeno);
+        ASSERT_NE(z, nullptr) << o.jmeno;
+        EXPECT_EQ(z->Lekce, o.lekce) << o.jmeno;
+        EXPECT_EQ(z->Varovani, o.varovani) << o.jmeno;
+    }
+    EXPECT_EQ(Zak(zaci, "Cely")->Splnene, 1); // the good lines still count
+    if (geteuid() != 0) {                     // root reads it all the same
+        ASSERT_NE(Zak(zaci, "Nectitelny"), nullptr);
+        EXPECT_EQ(Zak(zaci, "Nectitelny")->Varovani, "Profil nelze přečíst (chybí oprávnění).");
+    }
+    EXPECT_TRUE(zpravy.empty());
+    EXPECT_EQ(Snimek(koren), pred);
+    std::filesystem::permissions(koren / "Nectitelny.usr", std::filesystem::perms::owner_all);
+}
+
+TEST(Trida, TheMediansAreOfThePupilsThatHaveTheFigure) {
+    auto zak = [](std::optional<std::int32_t> lekce, std::int64_t minut,
+                  std::vector<CTrendCviceni> trend, std::optional<std::int64_t> opis) {
+        CZakTridy z;
+        z.Lekce = lekce;
+        z.Sekundy = minut * 60;
+        z.Splnene = lekce.value_or(0);
+        z.Trend = std::move(trend);
+        if (!z.Trend.empty())
+            z.Naposledy = 1;
+        z.OpisUhozy = opis;
+        return z;
+    };
+    const std::vector<CZakTridy> zaci = {
+        zak(4, 30, {{100, 2}, {140, 1}}, 230),
+        zak(10, 90, {{200, 0.5}}, std::nullopt),
+        zak(1, 0, {}, std::nullopt),            // never practised: counts with 0 minutes
+        zak(std::nullopt, 0, {}, std::nullopt), // nothing readable: counts nowhere
+        zak(7, 45, {{150, 3}}, 210),
+    };
+    const CMedianTridy m = MedianTridy(zaci);
+    EXPECT_EQ(m.Lekce, 5.5);
+    EXPECT_EQ(m.Splnene, 5.5);
+    EXPECT_EQ(m.Minuty, 37.5);
+    EXPECT_EQ(m.Uhozy, 150); // of the last exercises
+    EXPECT_EQ(m.Chybovost, 1);
+    EXPECT_EQ(m.OpisUhozy, 220);
+    EXPECT_EQ(MedianTridy({}), CMedianTridy{});
+}
+
+// The file a Czech spreadsheet opens as it stands, and that reads back into the
+// table's rows field for field.
+TEST_F(TridaTest, TheCsvReadsBackAsTheSameRows) {
+    CZakTridy jana;
+    jana.Jmeno = "Jana Nováková";
+    jana.Lekce = 12;
+    jana.Splnene = 11;
+    jana.Sekundy = 5430; // 90.5 minutes: 91
+    jana.Sekundy7 = 600;
+    jana.Naposledy = kTed;
+    jana.PosunNaposledy = 60;
+    jana.Trend = {{142, 2.5}, {168, 1.4}};
+    jana.OpisUhozy = 231;
+    jana.OpisZnamka = 2;
+    jana.SlabeKlavesy = {"Ř", "Ž", "mezerník"};
+    jana.Stav = StavZaka::Postupuje;
+    CZakTridy divny;
+    divny.Jmeno = "=HYPERLINK(\"x\";\"y\")";
+    divny.Varovani = "Profil je poškozen; přečten jen \"zčásti\".";
+    divny.OpisUhozy = 190;
+    divny.OpisZnamka = 0;
+    divny.Stav = StavZaka::Stagnuje;
+    CZakTridy novy;
+    novy.Jmeno = "Petr;Pavel";
+    const std::vector<CZakTridy> zaci = {jana, divny, novy};
+    const std::string csv = CsvTridy(zaci, MedianTridy(zaci));
+
+    ASSERT_TRUE(csv.starts_with("\xEF\xBB\xBF"));
+    bool viceBajtove = false;
+    EXPECT_TRUE(PlatneUtf8(csv.substr(3), viceBajtove));
+    EXPECT_EQ(csv.find('\n'), csv.find("\r\n") + 1);
+    EXPECT_TRUE(csv.ends_with("\r\n"));
+
+    const auto radky = RozeberCsv(csv);
+    auto utf8 = [](const char* cp1250) { return Cp1250NaUtf8SNahradou(cp1250); };
+    const std::vector<std::vector<std::string>> ocekavano = {
+        {utf8("Jméno"), "Lekce", utf8("Splněné lekce"), "Minuty celkem", utf8("Minuty za 7 dní"),
+         "Naposledy", utf8("Úhozy na začátku trendu"), utf8("Úhozy naposledy"),
+         utf8("Chyby % na začátku trendu"), "Chyby % naposledy", utf8("Nejlepší opis (úhozy)"),
+         utf8("Známka z opisu"), utf8("Nejslabší klávesy"), "Stagnuje", utf8("Upozornění")},
+        {utf8("Jana Nováková"), "12", "11", "91", "10", "2026-12-12 16:00", "142", "168", "2,5",
+         "1,4", "231", "2", utf8("Ř Ž mezerník"), "ne", ""},
+        {"'=HYPERLINK(\"x\";\"y\")", "", "0", "0", "0", "", "", "", "", "", "190",
+         utf8("nevyhověl"), "", "ano", utf8("Profil je poškozen; přečten jen \"zčásti\".")},
+        {"Petr;Pavel", "", "0", "0", "0", "", "", "", "", "", "", "", "", utf8("bez cvičení"), ""},
+        // Of Jana alone: nothing of the other two could be read.
+        {utf8("Medián třídy"), "12", "11", "90,5", "10", "", "", "168", "", "1,4", "231", "", "",
+         "", ""},
+    };
+    ASSERT_EQ(radky.size(), ocekavano.size());
+    for (std::size_t i = 0; i < radky.size(); ++i)
+        EXPECT_EQ(radky[i], ocekavano[i]) << "row " << i;
+}
+
+TEST_F(TridaTest, TheExportReadsTheFolderAndSaysWhyItCannot) {
+    Zapis("../Jana.usr", ProfilZaka("lekce3.les"));
+    const std::string kurz = koren.string(),
+                      vystup = (koren.parent_path() / "csv-test.csv").string();
+    std::filesystem::current_path(koren.parent_path());
+    std::string chyba;
+    ASSERT_EQ(ExportTridy(kurz, "csv-test.csv", chyba), 0) << chyba;
+    EXPECT_EQ(std::filesystem::current_path(), koren / "les");
+    const auto radky = RozeberCsv(Precti(vystup));
+    ASSERT_EQ(radky.size(), 3u);
+    EXPECT_EQ(radky[1][0], "Jana");
+    EXPECT_EQ(radky[1][1], "3");
+    std::filesystem::remove(vystup);
+
+    EXPECT_EQ(ExportTridy((koren / "nic").string(), "-", chyba), 2);
+    EXPECT_EQ(chyba, "Složku třídy nelze přečíst: " + (koren / "nic").string());
+    EXPECT_EQ(ExportTridy(kurz, (koren / "nic" / "x.csv").string(), chyba), 1);
+    EXPECT_EQ(chyba, "Do souboru nelze zapsat: " + (koren / "nic" / "x.csv").string());
+    EXPECT_TRUE(zpravy.empty());
+}

@@ -1,0 +1,185 @@
+#include "trida/Trida.h"
+
+#include "lesson/Lekce.h"
+#include "platform/Cteni.h"
+#include "platform/Soubory.h"
+#include "pokrok/Cviceni.h"
+#include "pokrok/Historie.h"
+#include "pokrok/Prehled.h"
+#include "profile/Uzivatel.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <set>
+#include <string_view>
+
+namespace {
+
+constexpr std::int64_t kDen = 86400;
+
+// The lesson's number as the program takes it from the lesson line.
+std::optional<std::int32_t> CisloLekce(const std::string& radek) {
+    CLekce lekce;
+    if (radek.size() >= sizeof lekce.Soubor)
+        return std::nullopt;
+    std::memcpy(lekce.Soubor, radek.c_str(), radek.size() + 1);
+    lekce.Cislo = std::numeric_limits<std::int32_t>::min();
+    lekce.CisloZeJmena();
+    if (lekce.Cislo == std::numeric_limits<std::int32_t>::min())
+        return std::nullopt;
+    return lekce.Cislo;
+}
+
+// Reads the profile's lesson line; the warning when it cannot be read whole.
+void CtiProfil(const std::string& soubor, CZakTridy& zak) {
+    std::string obsah;
+    Otevreni proc = Otevreni::Otevreno;
+    if (!NactiCelySoubor(("../" + soubor).c_str(), obsah, NejvetsiSoubor + 1, &proc)) {
+        zak.Varovani = proc == Otevreni::Chybi ? "Profil zmizel, nebo to není soubor."
+                                               : "Profil nelze přečíst (chybí oprávnění).";
+        return;
+    }
+    std::size_t pozice = 0;
+    std::int32_t prvni = 0;
+    if (obsah.size() > NejvetsiSoubor || !CtiCislo(obsah, pozice, prvni)) {
+        zak.Varovani = "Soubor není profilem Klavka.";
+        return;
+    }
+    ObsahProfilu profil{};
+    PrectiProfil(obsah, profil);
+    if (!profil.Cely)
+        zak.Varovani = "Profil je poškozen, přečten jen zčásti.";
+    zak.Lekce = profil.Lekce.empty() ? std::optional<std::int32_t>(0) : CisloLekce(profil.Lekce);
+}
+
+std::string_view JmenoSouboru(std::string_view cesta) {
+    return cesta.substr(cesta.find_last_of("/\\") + 1);
+}
+
+// The weakest keys of the whole history, by the same rates as the weak-spot window.
+std::vector<std::string> NejslabsiKlavesy(const std::vector<CZaznamCviceni>& zaznamy,
+                                          const CRozlozeniKlaves& rozlozeni) {
+    const std::vector<CKlavesaChyb> klavesy = ChybovostKlaves(rozlozeni, ChybovostZnaku(zaznamy));
+    std::vector<std::string> nazvy;
+    for (std::size_t i : SlabeKlavesy(klavesy)) {
+        if (nazvy.size() == NejslabsichKlaves)
+            break;
+        nazvy.push_back(NazevKlavesy(klavesy[i]));
+    }
+    return nazvy;
+}
+
+void CtiHistorii(const std::string& soubor, std::time_t ted, const CRozlozeniKlaves& klavesy,
+                 CZakTridy& zak) {
+    const std::string cesta = CestaHistorie(soubor);
+    if (cesta.empty())
+        return;
+    const CHistorie historie = NactiHistorii(cesta.c_str());
+    if (!historie.Varovani.empty()) {
+        if (!zak.Varovani.empty())
+            zak.Varovani += ' ';
+        zak.Varovani += historie.Varovani;
+    }
+    const std::vector<CZaznamCviceni>& zaznamy = historie.Zaznamy;
+    if (zaznamy.empty())
+        return;
+
+    const std::int32_t dnes = MistniDen(ted);
+    std::map<std::string, std::int64_t> prvniSplneni; // lesson file: its first pass
+    std::int64_t zacatek = zaznamy.front().Cas;
+    const CZaznamCviceni* posledni = &zaznamy.front();
+    for (const CZaznamCviceni& z : zaznamy) {
+        zak.Sekundy += z.Sekundy;
+        if (z.Den() > dnes - 7 && z.Den() <= dnes)
+            zak.Sekundy7 += z.Sekundy;
+        zacatek = std::min(zacatek, z.Cas);
+        if (z.Cas >= posledni->Cas)
+            posledni = &z;
+        if (z.Verdikt == VerdiktCviceni::Splneno &&
+            (z.Druh == DruhCviceni::Lekce || z.Druh == DruhCviceni::Opis)) {
+            auto [kdy, nova] = prvniSplneni.try_emplace(std::string(JmenoSouboru(z.Soubor)), z.Cas);
+            if (!nova)
+                kdy->second = std::min(kdy->second, z.Cas);
+        }
+        if (z.Druh == DruhCviceni::Opis && z.Znamka) {
+            // The best grade, then the most keystrokes; a fail counts below every grade.
+            auto poradi = [](std::int32_t znamka) { return znamka ? 4 - znamka : 0; };
+            if (!zak.OpisZnamka || poradi(*z.Znamka) > poradi(*zak.OpisZnamka) ||
+                (*z.Znamka == *zak.OpisZnamka && z.CisteUhozy > *zak.OpisUhozy)) {
+                zak.OpisZnamka = z.Znamka;
+                zak.OpisUhozy = z.CisteUhozy;
+            }
+        }
+    }
+    zak.Splnene = static_cast<std::int32_t>(prvniSplneni.size());
+    zak.Naposledy = posledni->Cas;
+    zak.PosunNaposledy = posledni->Posun;
+    const std::size_t od = zaznamy.size() - std::min(zaznamy.size(), CviceniTrendu);
+    for (std::size_t i = od; i < zaznamy.size(); ++i)
+        zak.Trend.push_back({zaznamy[i].CisteUhozy, zaznamy[i].Chybovost});
+    zak.SlabeKlavesy = NejslabsiKlavesy(zaznamy, klavesy);
+
+    // Progress is a new lesson passed; before the first, the first exercise.
+    std::int64_t pokrok = zacatek;
+    for (const auto& [lekce, kdy] : prvniSplneni)
+        pokrok = std::max(pokrok, kdy);
+    zak.Stav = ted - pokrok > DnuStagnace * kDen ? StavZaka::Stagnuje : StavZaka::Postupuje;
+}
+
+} // namespace
+
+CZakTridy PrectiZaka(const std::string& soubor, std::time_t ted, const CRozlozeniKlaves& klavesy) {
+    CZakTridy zak;
+    zak.Soubor = soubor;
+    zak.Jmeno = soubor.substr(0, soubor.size() - std::min<std::size_t>(soubor.size(), 4));
+    CtiProfil(soubor, zak);
+    CtiHistorii(soubor, ted, klavesy, zak);
+    return zak;
+}
+
+CMedianTridy MedianTridy(const std::vector<CZakTridy>& zaci) {
+    std::vector<double> lekce, splnene, minuty, minuty7, uhozy, chybovost, opis;
+    for (const CZakTridy& z : zaci) {
+        if (z.Lekce) // a pupil whose profile was read; the history may be empty
+            lekce.push_back(*z.Lekce);
+        if (!z.Lekce && !z.Naposledy)
+            continue; // nothing of the pupil could be read
+        splnene.push_back(z.Splnene);
+        minuty.push_back(static_cast<double>(z.Sekundy) / 60);
+        minuty7.push_back(static_cast<double>(z.Sekundy7) / 60);
+        if (!z.Trend.empty()) {
+            uhozy.push_back(static_cast<double>(z.Trend.back().CisteUhozy));
+            chybovost.push_back(z.Trend.back().Chybovost);
+        }
+        if (z.OpisUhozy)
+            opis.push_back(static_cast<double>(*z.OpisUhozy));
+    }
+    return {Median(lekce), Median(splnene),   Median(minuty), Median(minuty7),
+            Median(uhozy), Median(chybovost), Median(opis)};
+}
+
+bool TridaCitelna() {
+    std::error_code chyba;
+    std::filesystem::directory_iterator slozka("..", chyba);
+    return !chyba;
+}
+
+std::string DatumCviceni(std::int64_t cas, std::int32_t posun) {
+    std::string datum = DatumZaznamu(cas, posun).substr(0, 16);
+    datum[10] = ' ';
+    return datum;
+}
+
+// "Ř Ž mezerník".
+std::string Klavesy(const std::vector<std::string>& nazvy) {
+    std::string text;
+    for (const std::string& nazev : nazvy) {
+        if (!text.empty())
+            text += ' ';
+        text += nazev;
+    }
+    return text;
+}
