@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where each key lies on the keyboard picture, read from "../layout.key", and
 // which keys each character takes on the Czech keyboard.
 #pragma once

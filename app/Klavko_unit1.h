@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the assignment, the typed box, the keyboard picture with its
 // key markers, the menu, and the one-second timer of the exercise.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Napoveda.h"
 
 #include "app/Klavko_unit1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help, "Jak psát": the course folder's own compiled help if it brings one
 // and the desktop can open it, otherwise the HTML pages shipped with the course,
 // in a window of the program's own.

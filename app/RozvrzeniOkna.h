@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the main window's parts share the room the window has. At the design size
 // (545 x 521 below the menu) every part keeps its design place. A larger window
 // gives its extra width to the group boxes and the two text boxes and centres the

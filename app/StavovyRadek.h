@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status line under the keyboard: who is typing, which lesson, the time the
 // exercise has taken and the speed so far.
 #pragma once

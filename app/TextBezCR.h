@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of a box as the typing check and the key markers read it: Windows-1250,
 // every line break a bare line feed, one byte for each position of the box's
 // document. It follows the document change by change: what a change adds at the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One character of a text box with a background of its own: the next character
 // of the assignment. Qt would lay out and paint again the lines under the old
 // and the new place each time it moves, which costs a keystroke more than all

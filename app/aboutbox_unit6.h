@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: the program's name and version, what it is, and the course
 // folder it works in. One instance for the program's life.
 #pragma once

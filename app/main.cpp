@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Klavko: the program entry.
 #include "app/Klavko_unit1.h"
 #include "app/aboutbox_unit6.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up: a bare Qt program showing a dialog with a list
 // and two buttons, as the program's first window (the profile choice) is.
 #include <QApplication>

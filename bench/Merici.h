@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of a benchmark: medians and the 99th percentile of samples taken side
 // by side, printed as ratios beside their targets.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the benchmarks of the main window share: a course folder of their own, a
 // key as the keyboard delivers it, timed and taken back, and the profile choice
 // at start-up answered.

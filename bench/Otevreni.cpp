@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Big lessons: the time from the start of the main window to its first paint
 // with the lesson shown, and the cost of a key at the start of the assignment
 // and at the end of its longest paragraph, for lessons as large as the loader

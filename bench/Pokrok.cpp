@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress window's opening time with a long history (10,000 exercises,
 // years of daily practice), drawn on the screen, against its target; and what
 // the record costs at the end of an exercise, beside the profile's save that the

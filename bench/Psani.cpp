@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one keystroke: the real main window against a plain window of two
 // text boxes holding the same texts and receiving the same key. Each key is its
 // whole handling and repaint; the two windows take turns key by key.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the time from launch to the first window mapped, and the peak memory
 // by then, of the program against a bare Qt dialog, started in turns on the X
 // display of $DISPLAY.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The class overview's opening time: a class of 35 pupils and a school of 1,000,
 // each with a profile and a history of a term's practice, read, shown and drawn
 // on the screen, against the target of a second for a class; and the command

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of the ten best games, kept in "../hiscore.hra": ten lines
 // "score name", place 1 first, Windows-1250 with CR LF.
 #pragma once

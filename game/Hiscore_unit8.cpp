@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Hiscore_unit8.h"
 
 #include "platform/qt/Text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The letter game: one random letter at a time over eleven levels, with lives,
 // a time limit per letter and a score; the end of a game enters the table of the best.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One level of the letter game: a row of random letters, the time allowed for
 // each, the points for each right one, the letter in play and its time left.
 // The game window reads and writes the members directly.

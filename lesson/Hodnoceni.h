@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verdicts of the evaluation after an exercise: speed and errors against
 // the lesson's limits, and whether the assignment was typed to its end.
 #pragma once

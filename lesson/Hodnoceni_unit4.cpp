@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/Hodnoceni_unit4.h"
 
 #include "app/Klavko_unit1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluation shown after every exercise: the speed and the error percentage,
 // or which limit was missed; the next lesson only when both limits were met and
 // the assignment was typed to its end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The current lesson: its texts and limits as the lesson file gives them, the
 // name it was loaded by, and the run state of the exercise on it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading numbers out of text held in memory, the way the C library's "%d"
 // reads them. Each call starts at pozice and moves it past what it has read.
 #pragma once

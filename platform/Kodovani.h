@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1250 <-> UTF-8, where the program's texts meet the file system or Qt.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learner's course folder: made from the course shipped with the program on
 // first start, brought up to date on later starts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Appending to a file that only ever grows, such as the learner's history: the
 // file is opened, created when missing, and locked against another copy of the
 // program appending at the same moment; each append is one write and an fsync.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file system as the program sees it. Every name is Windows-1250, relative
 // to the current directory or absolute, with forward slashes; it is turned into
 // UTF-8 only here, where it meets the operating system.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A lock that several copies of the program share: an exclusive lock on a small
 // file of its own beside what it guards (never on the guarded file, which a save
 // replaces by another one). The lock goes when the object goes, and with the

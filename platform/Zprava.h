@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes of the program: a text, a caption and an icon, with only an OK
 // button, owned by no window. The call returns when the box has been closed.
 // Texts are Windows-1250, like every text of the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an exercise leaves in the history, worked out once it has ended from the
 // assignment and the typed text as the typing check compared them: both without
 // carriage returns, the typed text only ever grown, so position i of the typed

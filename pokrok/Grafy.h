@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress window's two charts, drawn with Qt Charts from the history.
 #pragma once
 

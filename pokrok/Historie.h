@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learner's history: one record per exercise in "<name>.his" beside the
 // profile. UTF-8 text, CR LF line ends, fields separated by tabs, the first line
 // a header naming them, so that it opens in a spreadsheet. The file only grows:

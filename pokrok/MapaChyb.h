@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard picture of the main window (the course's own, or the program's
 // without the fingers' colours) with each key coloured by its error rate, on a sequential scale
 // from light yellow to dark red that colour-blind eyes read by its lightness; each coloured key

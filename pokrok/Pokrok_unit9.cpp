@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pokrok/Pokrok_unit9.h"
 
 #include "platform/qt/Text.h"

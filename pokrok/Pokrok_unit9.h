@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress window: the learner's history as charts, and the course's lessons
 // with the attempts at each. It only reads; a double click on a lesson chooses
 // it, and the window that opened this one opens it as the lesson dialog would.

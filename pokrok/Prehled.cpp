@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pokrok/Prehled.h"
 
 #include "lesson/Lekce.h"

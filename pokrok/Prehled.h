@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the progress window shows, worked out from the history: the daily median
 // of the net keystrokes, the minutes practised per day, and the course's lessons
 // with the learner's attempts at each.

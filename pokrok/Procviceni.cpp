@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pokrok/Procviceni.h"
 
 #include "lesson/Lekce.h"

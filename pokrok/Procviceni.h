@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drill of the learner's weak keys: about 300 characters of words from the
 // course's own lessons up to the learner's lesson, so that it holds only
 // characters already taught, most of them words with the weakest keys. It runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learner's weak spots, worked out from the history: how often each
 // character was mistyped against how often it was asked for, the same for each
 // key of the keyboard, and what was typed in place of what.

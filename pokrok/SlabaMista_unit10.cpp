@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pokrok/SlabaMista_unit10.h"
 
 #include "platform/qt/Text.h"

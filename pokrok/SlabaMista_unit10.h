@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The weak-spot window: the keyboard coloured by the learner's error rates with
 // the three weakest keys named above it, each character's rate, and the ten
 // most frequent characters typed in place of the right one; over the whole

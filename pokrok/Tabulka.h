@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the progress windows share: their read-only tables, and the warning
 // about a history that could not be read whole.
 #pragma once

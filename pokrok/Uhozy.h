@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keystrokes as Czech schools count them ("úhozy"): every key pressed to type a
 // text on the Czech keyboard, Shift and the dead keys included, and the net
 // keystrokes per minute of the state typing exam, with ten taken off per error.

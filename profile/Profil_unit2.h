@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile selection: the existing profiles, "Vybrat" and "Nový uživatel".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "profile/Statistiky_unit5.h"
 
 #include "app/Klavko_unit1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How often each character has been mistyped: one row per character with a
 // count, a label and a bar against the largest count. Built once, when made.
 #pragma once

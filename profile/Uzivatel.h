@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learner's profile: error counters per character, settings, the current
 // lesson and the keyboard table, and the error figures of the running exercise.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile's operations that show a dialog.
 #include "profile/Uzivatel.h"
 

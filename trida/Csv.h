@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The class overview as a CSV file for the school's spreadsheet: UTF-8 with a
 // byte-order mark (without it Excel takes the file for the system's 8-bit code
 // page and garbles the diacritics; LibreOffice recognises it as well), fields

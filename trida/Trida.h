@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's overview of a class folder: one row per profile, read from the
 // profile and its history without writing anything, and the class's medians.
 // Everything here runs in the lesson folder les/, as the program does: the

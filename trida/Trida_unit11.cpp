@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "trida/Trida_unit11.h"
 
 #include "platform/Soubory.h"

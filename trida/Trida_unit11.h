@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The class overview: every profile of the course folder in one sortable table
 // with the class's medians pinned under it. It only reads: a double click shows
 // the pupil's progress, the buttons export the table as CSV and print a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt side of the program's services: message boxes, ending the program,
 // the clipboard, the key sounds.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings that the profile file has no line for: the main window's size and
 // place, and the finger colours of the keyboard. They belong to the desktop
 // account, not to a learner, and live in the desktop's configuration folder

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's services: opening a file with the program the desktop chooses,
 // and the file dialog, which tests answer instead of a learner.
 #pragma once

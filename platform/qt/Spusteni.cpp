@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/Spusteni.h"
 
 #include "platform/Kurz.h"

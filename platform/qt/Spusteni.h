@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the program starts: its command line, and the course folder it runs in.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program's Windows-1250 texts meet Qt's strings.
 #pragma once
 

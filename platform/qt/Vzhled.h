@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the program's windows look on a Linux desktop: group boxes with their
 // captions set into the top of the frame, title-bar buttons that fit each
 // window, and dialogs that open centred over the window they belong to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key sounds: played asynchronously, a new one cutting off the one still
 // playing; the desktop's default sound where the file is missing. Each file is
 // loaded once and kept, so a keystroke never waits for the disk.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an exercise leaves in the history: each asked character with how often
 // it was asked and mistyped, and what was typed in its place.
 #include "pokrok/Cviceni.h"

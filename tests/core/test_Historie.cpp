@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history file: its line format, the reader's tolerance of what a crash, a
 // spreadsheet or a later version leaves in it, and appending that never loses
 // or rewrites what is there.

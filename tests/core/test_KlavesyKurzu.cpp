@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The markers of the shipped course checked against the Czech keyboard as the
 // system defines it: the X keyboard database's layout "cz" and the Compose
 // table, read when the test runs by libxkbcommon, which turns keys into text for

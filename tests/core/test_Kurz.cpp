@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learner's course folder made and brought up to date from the shipped course.
 #include "fixtures/JinyUzivatel.h"
 #include "fixtures/PlnyDisk.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course the program ships, checked as data.
 #include "app/Klavesnice.h"
 #include "fixtures/KurzLekci.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timed copy test: a lesson with [OPIS] behind [KONEC], its repeated
 // assignment, and its grade on the Czech scale.
 #include "fixtures/DocasnyKurz.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file the program reads, damaged in every way we know of: each reader
 // gives its message and its result, and no file is changed or lost.
 #include "app/Klavesnice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the progress window shows, from a history: daily medians, minutes per
 // day, and the course's lessons with the learner's attempts.
 #include "fixtures/KurzLekci.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill of weak keys as a generator: the same text from the same seed, only
 // taught characters and at least 40 % of words with the weakest keys in every
 // lesson of the course, the lesson object it fills, and the drill command's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One table in a class folder, shared by the games of several learners: games
 // recording at the same moment, and games killed while they record.
 #include "fixtures/DocasnyKurz.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The weak spots worked out from a small history: each character's error rate
 // with the "málo dat" threshold, the whole history against the last 14 days, the
 // most frequent swaps, and the keys of the course's keyboard with their rates.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The class overview's rows, read from profiles and histories without writing
 // anything, its medians, and its CSV.
 #include "fixtures/Csv.h"

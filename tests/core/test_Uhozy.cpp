@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Czech keystrokes of a character, of a text, and the net keystrokes per minute.
 #include "fixtures/KurzLekci.h"
 #include "pokrok/Uhozy.h"

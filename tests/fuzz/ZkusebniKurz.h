@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private course tree for a fuzz target: a temporary root with les/ inside,
 // made at the first input and removed at exit. The target runs in les/, as the
 // program does, so the readers find "../layout.key" and the rest where they look

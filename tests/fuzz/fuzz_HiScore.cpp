@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score table on any bytes: reading it, entering a game and writing it
 // back. What is written must read back the same, place by place, and a table
 // that could not be read whole must be kept, byte for byte, as its copy.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history reader on any bytes: no crash, no undefined behaviour; every
 // record it reads is written as a line that reads back the same; and a record
 // appended to the file reads back behind what was there, which still reads as

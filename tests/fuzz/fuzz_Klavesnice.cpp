@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader of layout.key on any bytes: no crash, no undefined behaviour, and
 // nothing written outside the table.
 #include "ZkusebniKurz.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson loader on any bytes: no crash, no undefined behaviour, and either
 // a whole new lesson (true) or the lesson before it left as it was (false).
 #include "ZkusebniKurz.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile reader on any bytes: no crash, no undefined behaviour, and what
 // the profile then holds is saved and read back the same.
 #include "ZkusebniKurz.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, made by tools/balik from the test build (lintian passes
 # it there): every file where it belongs, the dependencies taken from what the
 # program links, no maintainer scripts, the manual pages readable, and an

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install into a temporary prefix: every file where a desktop looks for
 # it, the desktop entry and the AppStream metadata valid, and the installed
 # program finding its own course and its sound module, with a quiet start.

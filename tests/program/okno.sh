@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real X session, driven as a learner drives it: Xvfb with
 # openbox and the Czech keyboard layout, keys and clicks from xdotool.
 #   okno.sh PROGRAM ZDROJE

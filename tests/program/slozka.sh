@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The course folder given with --kurz, on the real program:
 # 1. a folder without les/: a message on standard error, status 2, and nothing
 #    in the folder above it (profiles, a table, files named like leftovers of a

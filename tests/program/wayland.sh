@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a native Wayland client: weston's headless compositor, Qt's
 # Wayland platform, no X server anywhere. A first start is followed through the
 # accessibility tree, as a screen reader sees it: the main window, then the

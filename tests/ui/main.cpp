@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests run with a real QApplication, on the offscreen platform unless told otherwise.
 #include "platform/qt/Vzhled.h"
 

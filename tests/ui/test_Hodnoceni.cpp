@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluation after an exercise, driven through the real main window and dialog.
 #include "app/Klavko_unit1.h"
 #include "app/Ovladace.h"

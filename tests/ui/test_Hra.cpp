@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The letter game and its table of the best, driven through the real windows.
 // Ticks are called directly; the letters to type are read from the levels.
 #include "app/Klavko_unit1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Klavko_unit1.h"
 #include "app/Ovladace.h"
 #include "fixtures/Lekce.h"

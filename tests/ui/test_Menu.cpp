@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's menu commands as the learner uses them: another user,
 // another lesson, the statistics, the help, the About box and "Konec".
 #include "app/Klavko_unit1.h"

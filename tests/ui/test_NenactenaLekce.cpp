@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A lesson that the profile names but that cannot be loaded: the learner works
 // on lesson 0 for the session, and the profile keeps its lesson line until an
 // exercise is finished or another lesson is opened. A change of user never

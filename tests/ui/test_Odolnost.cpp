@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window against damaged data: a time limit out of range, and what
 // killed saves left behind.
 #include "app/Klavko_unit1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history written at the end of every exercise, and the progress window,
 // driven through the real main window.
 #include "app/Klavko_unit1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile dialogs driven as the learner does: the first user, choosing a
 // profile, a new user, refused names and every way of closing.
 #include "app/Klavko_unit1.h"

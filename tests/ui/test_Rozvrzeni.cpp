@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on screens of any size: its design places, how it grows and
 // shrinks, the keyboard picture and its markers at any size, the next character
 // in the assignment, the status line, and the settings it keeps for next time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The weak-spot window and the drill of weak keys, driven through the real main
 // window: the heat map, its sentence and tooltips, the swaps, and a drill that
 // runs as an exercise, is recorded as a drill and leads back to the lesson.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line, and the course folder the program runs in.
 #include "platform/Kurz.h"
 #include "platform/Zprava.h"

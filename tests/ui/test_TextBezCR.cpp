@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Ovladace.h"
 #include "app/TextBezCR.h"
 #include "fixtures/Psani.h"

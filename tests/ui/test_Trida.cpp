@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The class overview window, and the timed test run in the main window and
 // graded in the evaluation.
 #include "app/Klavko_unit1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the windows look: message boxes, title-bar buttons, where dialogs open,
 // group-box captions and button captions.
 #include "app/Klavko_unit1.h"

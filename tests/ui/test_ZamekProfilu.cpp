@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One learner, one window: a profile active in one copy of the program cannot be
 // chosen in another until that copy lets it go, by changing the user, by ending,
 // or by dying. Where no lock can be had, the profile is taken after a warning.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the three pictures of the letter game, 121 x 169 pixels each, JPEG at
 // quality 90, from the recipes below. No randomness: a rerun with the same Qt,
 // libjpeg-turbo and Liberation fonts gives the same bytes.

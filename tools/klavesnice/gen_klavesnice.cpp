@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the keyboard picture of the main window (app/klavesnice.jpg), writes
 // the key rectangles that go with it (data/layout.key) and draws the finger
 // picture of the help pages (data/napoveda/prsty.png: each key coloured by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key sounds on Qt Multimedia: a module of its own, which the program loads
 // once its first window is up, so that neither the multimedia libraries nor the
 // sound server delay the start.
