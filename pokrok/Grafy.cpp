@@ -76,19 +76,23 @@ QChartView* GrafRychlosti(const CPokrok& pokrok, QWidget* rodic) {
     // Each day's median stands amid that day's exercises.
     for (const CMedianDne& m : pokrok.Mediany)
         mediany.append({static_cast<qreal>(m.Od + m.Do) * 500, m.Median});
-    // A little room on both sides; two minutes at least, so one exercise has a place.
-    const qreal okraj = std::max((po - od) * 0.03, 120.0 * 1000);
+    // A little room on both sides; two and a half minutes at least, so one
+    // exercise has a place and the ticks stand a whole minute apart.
+    constexpr int kZnacekCasu = 6;
+    const qreal okraj = std::max((po - od) * 0.03, 150.0 * 1000);
     od -= okraj;
     po += okraj;
 
+    // Each label shows a unit the ticks are at least one apart in, so no two
+    // labels read the same.
     auto* osaCasu = new QDateTimeAxis;
-    const qreal den = 86400.0 * 1000;
-    osaCasu->setFormat(po - od > 3 * den   ? QStringLiteral("d.M.yyyy")
+    const qreal den = 86400.0 * 1000, odstup = (po - od) / (kZnacekCasu - 1);
+    osaCasu->setFormat(odstup >= den       ? QStringLiteral("d.M.yyyy")
                        : po - od > den / 2 ? QStringLiteral("d.M. H:mm")
                                            : QStringLiteral("H:mm"));
     osaCasu->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(od)),
                       QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(po)));
-    osaCasu->setTickCount(6);
+    osaCasu->setTickCount(kZnacekCasu);
     auto* osaUhozu = new QValueAxis;
     osaUhozu->setTitleText(Text("úhozy za minutu"));
     osaUhozu->setRange(0, std::max<qreal>(250, nejvicUhozu * 1.05));

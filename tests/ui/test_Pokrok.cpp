@@ -8,14 +8,17 @@
 #include "fixtures/Psani.h"
 #include "lesson/Hodnoceni_unit4.h"
 #include "platform/qt/Text.h"
+#include "pokrok/Grafy.h"
 #include "pokrok/Pokrok_unit9.h"
 
 #include <QChart>
 #include <QChartView>
+#include <QDateTimeAxis>
 #include <QDir>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -258,4 +261,32 @@ TEST_F(PokrokTest, ReadOnlyWindowOpensNothingAndWarnsOnce) {
     p.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(zpravy.size(), 1u);
+}
+
+// The time axis never labels two of its ticks alike: one exercise, a morning, a
+// few days, a term.
+TEST(PokrokGraf, TheTimeAxisLabelsEveryTickDifferently) {
+    const std::int64_t zacatek = 1797087600 + 37; // not on a whole minute
+    for (const std::int64_t rozpeti : {0LL, 240LL, 3 * 3600LL, 20 * 3600LL, 4 * 86400LL,
+                                       5 * 86400LL, 120 * 86400LL}) {
+        CPokrok pokrok;
+        for (const std::int64_t cas : {zacatek, zacatek + rozpeti}) {
+            CZaznamCviceni z;
+            z.Cas = cas;
+            z.CisteUhozy = 150;
+            pokrok.Historie.Zaznamy.push_back(z);
+        }
+        std::unique_ptr<QChartView> graf(GrafRychlosti(pokrok, nullptr));
+        const auto osy = graf->chart()->axes(Qt::Horizontal);
+        ASSERT_EQ(osy.size(), 1);
+        const auto* osa = qobject_cast<const QDateTimeAxis*>(osy.front());
+        ASSERT_NE(osa, nullptr);
+        const qint64 od = osa->min().toMSecsSinceEpoch(), po = osa->max().toMSecsSinceEpoch();
+        QStringList popisky;
+        for (int i = 0; i < osa->tickCount(); ++i)
+            popisky << QDateTime::fromMSecsSinceEpoch(od + (po - od) * i / (osa->tickCount() - 1))
+                           .toString(osa->format());
+        EXPECT_EQ(popisky.size(), QSet<QString>(popisky.begin(), popisky.end()).size())
+            << rozpeti << ": " << popisky.join(QStringLiteral(", ")).toStdString();
+    }
 }
