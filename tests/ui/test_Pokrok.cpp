@@ -267,8 +267,8 @@ TEST_F(PokrokTest, ReadOnlyWindowOpensNothingAndWarnsOnce) {
 // few days, a term.
 TEST(PokrokGraf, TheTimeAxisLabelsEveryTickDifferently) {
     const std::int64_t zacatek = 1797087600 + 37; // not on a whole minute
-    for (const std::int64_t rozpeti : {0LL, 240LL, 3 * 3600LL, 20 * 3600LL, 4 * 86400LL,
-                                       5 * 86400LL, 120 * 86400LL}) {
+    for (const std::int64_t rozpeti :
+         {0LL, 240LL, 3 * 3600LL, 20 * 3600LL, 4 * 86400LL, 5 * 86400LL, 120 * 86400LL}) {
         CPokrok pokrok;
         for (const std::int64_t cas : {zacatek, zacatek + rozpeti}) {
             CZaznamCviceni z;
