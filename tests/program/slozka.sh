@@ -75,6 +75,10 @@ kod=0
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" --kurz "$trida" \
   --prehled-csv - >"$tmp/trida.csv" 2>"$tmp/chyba" || kod=$?
 [ "$kod" -eq 0 ] || selhani "--prehled-csv -: kód $kod: $(cat "$tmp/chyba")"
+# The class has no keyboard file: the table comes without weakest keys, and the
+# error output says why, legibly.
+iconv -f UTF-8 -t UTF-8 "$tmp/chyba" >/dev/null 2>&1 || selhani "chybový výstup není UTF-8: $(cat "$tmp/chyba")"
+grep -q 'rozložení znaků klávesnice' "$tmp/chyba" || selhani "chybí zpráva o klávesnici: $(cat "$tmp/chyba")"
 head -c 3 "$tmp/trida.csv" | od -An -tx1 | grep -q 'ef bb bf' || selhani "CSV bez BOM"
 [ "$(grep -c '' "$tmp/trida.csv")" -eq 5 ] || selhani "CSV nemá 5 řádků: $(cat "$tmp/trida.csv")"
 grep -q '^.*Jméno;Lekce;' "$tmp/trida.csv" || selhani "CSV bez české hlavičky"
