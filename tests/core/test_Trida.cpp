@@ -49,7 +49,7 @@ const CZakTridy* Zak(const std::vector<CZakTridy>& zaci, const std::string& jmen
 
 TEST_F(TridaTest, ARowHoldsTheProfilesLessonAndTheHistorysFigures) {
     using V = VerdiktCviceni;
-    Zapis("../Jana.usr", ProfilZaka("lekce7.les"));
+    Zapis("../Jana.usr", SouborProfilu("lekce7.les"));
     CZaznamCviceni opis2 = CviceniZaka(kTed, 3, "lekce41.les", V::Splneno, 225, DruhCviceni::Opis);
     opis2.Znamka = 2;
     CZaznamCviceni nevyhovel =
@@ -117,7 +117,7 @@ TEST_F(TridaTest, APupilStagnatesAfterFourteenDaysWithoutANewLesson) {
          StavZaka::Stagnuje},
     };
     for (const auto& p : pripady) {
-        Zapis(std::string("../") + p.jmeno + ".usr", ProfilZaka("lekce3.les"));
+        Zapis(std::string("../") + p.jmeno + ".usr", SouborProfilu("lekce3.les"));
         Historie(p.jmeno, p.historie);
     }
     const std::vector<CZakTridy> zaci = Trida();
@@ -131,13 +131,13 @@ TEST_F(TridaTest, APupilStagnatesAfterFourteenDaysWithoutANewLesson) {
 // Whatever lies in the folder, each profile is a row; what cannot be read is
 // said in the row, never in a message, and no file is written (no .bak).
 TEST_F(TridaTest, DamagedUnreadableAndForeignFilesAreRowsWithAWarning) {
-    Zapis("../Cely.usr", ProfilZaka("lekce2.les"));
+    Zapis("../Cely.usr", SouborProfilu("lekce2.les"));
     Zapis("../Prazdny.usr", "");
     Zapis("../Obrazek.usr", "\x89PNG\r\n\x1a\n binary");
     Zapis("../Useknuty.usr", "0\r\n0\r\n12x\r\n");
     Zapis("../Velky.usr", std::string(NejvetsiSoubor + 10, '7'));
     std::filesystem::create_directory(koren / "Slozka.usr");
-    Zapis("../Nectitelny.usr", ProfilZaka("lekce1.les"));
+    Zapis("../Nectitelny.usr", SouborProfilu("lekce1.les"));
     std::filesystem::permissions(koren / "Nectitelny.usr", std::filesystem::perms::none);
     Zapis("../Cely.his",
           HlavickaHistorie() + "rozbity radek\r\n" +
@@ -259,7 +259,7 @@ TEST_F(TridaTest, TheCsvReadsBackAsTheSameRows) {
 }
 
 TEST_F(TridaTest, TheExportReadsTheFolderAndSaysWhyItCannot) {
-    Zapis("../Jana.usr", ProfilZaka("lekce3.les"));
+    Zapis("../Jana.usr", SouborProfilu("lekce3.les"));
     const std::string kurz = koren.string(),
                       vystup = (koren.parent_path() / "csv-test.csv").string();
     std::filesystem::current_path(koren.parent_path());

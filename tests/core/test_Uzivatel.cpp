@@ -3,19 +3,13 @@
 #include "fixtures/JinyUzivatel.h"
 #include "fixtures/Lekce.h"
 #include "fixtures/PlnyDisk.h"
+#include "fixtures/Profil.h"
 #include "profile/Uzivatel.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
-
-std::string NovyProfil(const std::string& lekce) {
-    std::string s;
-    for (int i = 0; i < 256; ++i)
-        s += "0\r\n";
-    return s + "1\r\n-15\r\n" + lekce + "\r\n";
-}
 
 class UzivatelTest : public DocasnyKurz {
 protected:
@@ -33,7 +27,7 @@ TEST_F(UzivatelTest, NewProfileIsWrittenWithConstructionValues) {
     CUzivatel u;
     std::strcpy(u.Jmeno, "Jana.usr");
     ASSERT_TRUE(u.UlozProfil());
-    EXPECT_EQ(Precti("../Jana.usr"), NovyProfil("lekce0.les"));
+    EXPECT_EQ(Precti("../Jana.usr"), SouborProfilu("lekce0.les"));
     EXPECT_TRUE(zpravy.empty());
 }
 
@@ -114,12 +108,13 @@ TEST_F(UzivatelTest, AWindowsLessonPathFindsItsFileInTheLessonFolder) {
         {"x\\lekce3.les", "x\\lekce3.les", nullptr, "x\\lekce3.les"}, // it opens as it stands
         {"C:\\Kurz\\les\\lekce9.les", "lekce0.les", kVelikost, "C:\\Kurz\\les\\lekce9.les"},
         {"C:\\Kurz\\les\\", "lekce0.les", kVelikost, "C:\\Kurz\\les\\"},
-        {"/jinde/les/lekce3.les", "lekce0.les", kVelikost, "/jinde/les/lekce3.les"}, // no Windows path
+        {"/jinde/les/lekce3.les", "lekce0.les", kVelikost,
+         "/jinde/les/lekce3.les"}, // no Windows path
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.radek);
         zpravy.clear();
-        Zapis("../Jana.usr", NovyProfil(p.radek));
+        Zapis("../Jana.usr", SouborProfilu(p.radek));
         CUzivatel u;
         std::strcpy(u.Jmeno, "Jana.usr");
         ASSERT_TRUE(u.NactiSoubor());
@@ -133,7 +128,7 @@ TEST_F(UzivatelTest, AWindowsLessonPathFindsItsFileInTheLessonFolder) {
             EXPECT_EQ(u.Lekce->Chybovost, 3);
         }
         ASSERT_TRUE(u.UlozProfil());
-        EXPECT_EQ(Precti("../Jana.usr"), NovyProfil(p.ulozi));
+        EXPECT_EQ(Precti("../Jana.usr"), SouborProfilu(p.ulozi));
     }
 }
 
@@ -313,8 +308,8 @@ TEST_F(UzivatelTest, ProfileWithTheLongestNameIsSavedAndReadBack) {
 // make the profile read or write anywhere else.
 TEST_F(UzivatelTest, NameThatIsNotAPlainFileNameIsRefused) {
     std::filesystem::create_directory("../jinam");
-    Zapis("../jinam/x.usr", NovyProfil("lekce3.les"));
-    Zapis("x.usr", NovyProfil("lekce3.les"));
+    Zapis("../jinam/x.usr", SouborProfilu("lekce3.les"));
+    Zapis("x.usr", SouborProfilu("lekce3.les"));
     for (const char* jmeno : {"jinam/x.usr", "../les/x.usr", "jinam\\x.usr", ".", "..", ""}) {
         SCOPED_TRACE(jmeno);
         CUzivatel u;
@@ -328,8 +323,8 @@ TEST_F(UzivatelTest, NameThatIsNotAPlainFileNameIsRefused) {
         EXPECT_EQ(zpravy[1].text, "Chyba při zápisu souboru");
         EXPECT_EQ(u.Lekce->Zadani, nullptr);
     }
-    EXPECT_EQ(Precti("../jinam/x.usr"), NovyProfil("lekce3.les"));
-    EXPECT_EQ(Precti("x.usr"), NovyProfil("lekce3.les"));
+    EXPECT_EQ(Precti("../jinam/x.usr"), SouborProfilu("lekce3.les"));
+    EXPECT_EQ(Precti("x.usr"), SouborProfilu("lekce3.les"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(koren), {}),
               3); // les, jinam, layout.key
 }
@@ -338,7 +333,7 @@ TEST_F(UzivatelTest, NameThatIsNotAPlainFileNameIsRefused) {
 // replaces it; one that is whole gets no copy. When no copy can be made the
 // profile is not taken, since its file would be lost at the next save.
 TEST_F(UzivatelTest, ProfileReadInPartIsKeptBesideIt) {
-    const std::string cely = NovyProfil("lekce3.les");
+    const std::string cely = SouborProfilu("lekce3.les");
     struct Pripad {
         const char* nazev;
         std::string obsah;
@@ -407,7 +402,7 @@ TEST_F(UzivatelTest, ALessonThatCannotBeLoadedKeepsTheProfilesLine) {
     Zapis("lekce7.les", SouborLekce("Sedm", "sedm", -10, 100));
     std::filesystem::permissions("lekce7.les", std::filesystem::perms::owner_write);
     std::filesystem::permissions(koren, std::filesystem::perms::all);
-    Zapis("../Jana.usr", NovyProfil("lekce7.les"));
+    Zapis("../Jana.usr", SouborProfilu("lekce7.les"));
     const std::string precteno = JakoJinyUzivatel([this] {
         CUzivatel u;
         std::strcpy(u.Jmeno, "Jana.usr");
@@ -423,8 +418,8 @@ TEST_F(UzivatelTest, ALessonThatCannotBeLoadedKeepsTheProfilesLine) {
     ASSERT_TRUE(u.NactiSoubor());
     EXPECT_STREQ(u.Lekce->Zadani.get(), "asdf");
     ASSERT_TRUE(u.UlozProfil());
-    EXPECT_EQ(Precti("../Jana.usr"), NovyProfil("lekce7.les"));
+    EXPECT_EQ(Precti("../Jana.usr"), SouborProfilu("lekce7.les"));
     u.PrevezmiLekci();
     ASSERT_TRUE(u.UlozProfil());
-    EXPECT_EQ(Precti("../Jana.usr"), NovyProfil("lekce0.les"));
+    EXPECT_EQ(Precti("../Jana.usr"), SouborProfilu("lekce0.les"));
 }

@@ -4,6 +4,7 @@
 #include "app/Ovladace.h"
 #include "fixtures/Lekce.h"
 #include "fixtures/OknaKurz.h"
+#include "fixtures/Profil.h"
 #include "lesson/Hodnoceni_unit4.h"
 #include "platform/qt/Text.h"
 #include "profile/Profil_unit2.h"
@@ -25,14 +26,6 @@ namespace {
 const char* const kVelikost = "Chyba pri zjištění velikosti souboru s lekcí.\nPravděpodobně "
                               "neexistuje žádný další soubor s lekcí.";
 
-// A profile file with no errors counted, sounds on, the normal font and the given lesson.
-std::string Profil(const std::string& lekce) {
-    std::string obsah;
-    for (int i = 0; i < 256; ++i)
-        obsah += "0\r\n";
-    return obsah + "1\r\n-15\r\n" + lekce + "\r\n";
-}
-
 // What the learner sees in the dialog.
 struct Videno {
     std::string rychlost, chyby, dokonceni; // dokonceni: empty when the line is not shown
@@ -53,7 +46,7 @@ protected:
         Zapis("lekce0.les", SouborLekce("Nula", "nula", -10, 100));
         Zapis("lekce1.les", SouborLekce("Jedna", "xy", -10, 50));
         Zapis("lekce2.les", SouborLekce("Dva", "dva", 60, 5));
-        Zapis("../Jana.usr", Profil("lekce1.les"));
+        Zapis("../Jana.usr", SouborProfilu("lekce1.les"));
         PriDialozich({[](QWidget* d) {
             auto* vyber = qobject_cast<TUzivatelForm*>(d);
             ASSERT_NE(vyber, nullptr);
@@ -197,7 +190,7 @@ TEST_F(HodnoceniTest, NextLessonThenPastTheLastOne) {
     ASSERT_EQ(zpravy.size(), 1u);
     EXPECT_EQ(zpravy[0].text, "Dva");
     // The profile keeps the lesson that was practised until the next save.
-    EXPECT_EQ(Precti("../Jana.usr"), Profil("lekce1.les"));
+    EXPECT_EQ(Precti("../Jana.usr"), SouborProfilu("lekce1.les"));
 
     // Lesson 2 is the last: past it the course starts again from lesson 0.
     zpravy.clear();
@@ -211,7 +204,7 @@ TEST_F(HodnoceniTest, NextLessonThenPastTheLastOne) {
     EXPECT_EQ(okno->windowTitle(), QStringLiteral("Klavko - lekce0.les"));
     EXPECT_EQ(okno->ZadaniEdit->toPlainText(), QStringLiteral("nula"));
     EXPECT_EQ(Lekce().Cislo, 0);
-    EXPECT_EQ(Precti("../Jana.usr"), Profil("lekce2.les"));
+    EXPECT_EQ(Precti("../Jana.usr"), SouborProfilu("lekce2.les"));
 }
 
 TEST_F(HodnoceniTest, EveryOtherCloseRepeatsTheLesson) {

@@ -4,6 +4,7 @@
 #include "app/Klavko_unit1.h"
 #include "fixtures/Lekce.h"
 #include "fixtures/OknaKurz.h"
+#include "fixtures/Profil.h"
 #include "game/Hiscore_unit8.h"
 #include "game/Hra_unit7.h"
 #include "platform/qt/Text.h"
@@ -32,13 +33,6 @@
 #include <vector>
 
 namespace {
-
-std::string Profil() {
-    std::string s;
-    for (int i = 0; i < 256; ++i)
-        s += "0\r\n";
-    return s + "1\r\n-15\r\nlekce0.les\r\n";
-}
 
 // The table file as the program writes it.
 std::string Tabulka(const std::vector<std::pair<int, std::string>>& mista) {
@@ -69,7 +63,7 @@ public:
     void SetUp() override {
         OknaKurz::SetUp();
         Zapis("lekce0.les", SouborLekce("Vítejte", "asdf", -10, 100));
-        Zapis("../Jana.usr", Profil());
+        Zapis("../Jana.usr", SouborProfilu("lekce0.les"));
         // Plain colours for the three pictures, told apart by the test.
         Obrazek("../nevi.jpg", Qt::blue);
         Obrazek("../dobre.jpg", Qt::green);

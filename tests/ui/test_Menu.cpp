@@ -7,6 +7,7 @@
 #include "app/aboutbox_unit6.h"
 #include "fixtures/Lekce.h"
 #include "fixtures/OknaKurz.h"
+#include "fixtures/Profil.h"
 #include "fixtures/Psani.h"
 #include "game/Hra_unit7.h"
 #include "lesson/Hodnoceni_unit4.h"
@@ -47,13 +48,6 @@ namespace {
 
 using Akce = std::function<void(QWidget*)>;
 
-std::string Profil(const std::string& lekce, std::map<int, int> chyby = {}) {
-    std::string s;
-    for (int i = 0; i < 256; ++i)
-        s += std::to_string(chyby[i]) + "\r\n";
-    return s + "1\r\n-15\r\n" + lekce + "\r\n";
-}
-
 Akce Vyber(const char* jmeno) {
     return [jmeno](QWidget* w) {
         if (auto* d = OcekavanyDialog<TUzivatelForm>(w)) {
@@ -91,7 +85,7 @@ protected:
         Zapis("lekce0.les", SouborLekce("Nula", "nula", -10, 100));
         Zapis("lekce1.les", SouborLekce("Jedna", "abcd", 60, 50));
         Zapis("lekce2.les", SouborLekce("Dva", "dva", -10, 100));
-        Zapis("../Jana.usr", Profil("lekce1.les"));
+        Zapis("../Jana.usr", SouborProfilu("lekce1.les"));
         predchoziDialog = NastavObsluhuDialoguSouboru([this](QFileDialog& dialog, QString& soubor) {
             return OdpovedzDialogu(dialog, soubor);
         });
@@ -160,7 +154,7 @@ private:
 };
 
 TEST_F(MenuTest, AnotherUserIsLoadedWithHisLessonAndTheWindowRefreshed) {
-    Zapis("../Petr.usr", Profil("lekce2.les", {{'x', 4}}));
+    Zapis("../Petr.usr", SouborProfilu("lekce2.les", {{'x', 4}}));
     Otevri();
     okno->Start->click();
     Napis(okno->NapsanoEdit, "x");
@@ -178,7 +172,7 @@ TEST_F(MenuTest, AnotherUserIsLoadedWithHisLessonAndTheWindowRefreshed) {
     EXPECT_FALSE(u.Lekce->Probiha);
     EXPECT_EQ(okno->Start->text(), QStringLiteral("Start"));
     EXPECT_EQ(u.PocetChyb, 1);
-    EXPECT_EQ(Precti("../Jana.usr"), Profil("lekce1.les")); // nothing saved on the way
+    EXPECT_EQ(Precti("../Jana.usr"), SouborProfilu("lekce1.les")); // nothing saved on the way
 }
 
 TEST_F(MenuTest, ClosingTheProfileListKeepsTheActiveUser) {
@@ -208,7 +202,7 @@ TEST_F(MenuTest, NoUserLeftEndsTheProgramWithoutSaving) {
     EXPECT_EQ(Instrukci(), 0);
     EXPECT_TRUE(BeziDoKonce());
     EXPECT_EQ(Zprav(kChybaZapisu), 0);
-    EXPECT_EQ(Precti("../Jana.usr"), Profil("lekce1.les"));
+    EXPECT_EQ(Precti("../Jana.usr"), SouborProfilu("lekce1.les"));
 }
 
 TEST_F(MenuTest, KonecSavesOnceAndEndsWithoutTheCloseHandler) {
@@ -312,7 +306,7 @@ TEST_F(MenuTest, ALessonFromAFolderNamedInGreekThroughTheDialog) {
     const std::filesystem::path recky = koren / reinterpret_cast<const char*>(u8"Μαθήματα");
     std::filesystem::create_directories(recky / "les");
     Zapis((recky / "les/lekce5.les").string(), SouborLekce("Pet", "pet", -10, 100));
-    Zapis((recky / "Jana.usr").string(), Profil("lekce0.les"));
+    Zapis((recky / "Jana.usr").string(), SouborProfilu("lekce0.les"));
     Zapis((recky / "les/lekce0.les").string(), SouborLekce("Nula", "nula", -10, 100));
     Otevri();
     NastavObsluhuDialoguSouboru({}); // the real dialog, answered as a learner would
@@ -335,9 +329,9 @@ TEST_F(MenuTest, ALessonFromAFolderNamedInGreekThroughTheDialog) {
 
     okno->close(); // saves the profile "../Jana.usr", beside the folder now current
     okno.reset();
-    EXPECT_EQ(Precti((recky / "Jana.usr").string()), Profil("lekce5.les"));
+    EXPECT_EQ(Precti((recky / "Jana.usr").string()), SouborProfilu("lekce5.les"));
     EXPECT_EQ(Precti((koren / "Jana.usr").string()),
-              Profil("lekce1.les")); // the course's own stays
+              SouborProfilu("lekce1.les")); // the course's own stays
 
     PriDialozich({Vyber("Jana.usr")});
     std::filesystem::current_path(recky); // klavko --kurz on that folder
@@ -382,7 +376,7 @@ protected:
 };
 
 TEST_F(StatistikyTest, OneRowPerMistypedCharacterInCodeOrder) {
-    Zapis("../Jana.usr", Profil("lekce1.les", {{'a', 3}, {' ', 1}, {'\n', 5}, {0x9A, 2}}));
+    Zapis("../Jana.usr", SouborProfilu("lekce1.les", {{'a', 3}, {' ', 1}, {'\n', 5}, {0x9A, 2}}));
     Otevri();
     Zobraz();
     EXPECT_TRUE(bezVlastnika);
@@ -417,7 +411,7 @@ TEST_F(StatistikyTest, ErrorsOfTheRunningExerciseAndMoreRowsThanFit) {
     std::map<int, int> chyby;
     for (int kod = 'A'; kod <= 'Z'; ++kod)
         chyby[kod] = kod - 'A' + 1;
-    Zapis("../Jana.usr", Profil("lekce1.les", chyby));
+    Zapis("../Jana.usr", SouborProfilu("lekce1.les", chyby));
     Otevri();
     okno->Start->click();
     Napis(okno->NapsanoEdit, "x");
@@ -431,7 +425,7 @@ TEST_F(StatistikyTest, ErrorsOfTheRunningExerciseAndMoreRowsThanFit) {
 // Only a hand-edited profile has negative counts: a row with an empty bar, and
 // the bars' scale from the positive counts alone.
 TEST_F(StatistikyTest, ANegativeCountHasAnEmptyBar) {
-    Zapis("../Jana.usr", Profil("lekce1.les", {{'a', -7}, {'b', 4}}));
+    Zapis("../Jana.usr", SouborProfilu("lekce1.les", {{'a', -7}, {'b', 4}}));
     Otevri();
     Zobraz();
     ASSERT_EQ(radky.size(), 2u);

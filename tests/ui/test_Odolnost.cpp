@@ -4,6 +4,7 @@
 #include "app/Klavko_unit1.h"
 #include "fixtures/Lekce.h"
 #include "fixtures/OknaKurz.h"
+#include "fixtures/Profil.h"
 #include "lesson/Hodnoceni_unit4.h"
 #include "profile/Profil_unit2.h"
 
@@ -19,13 +20,6 @@
 #include <string>
 
 namespace {
-
-std::string Profil(const std::string& lekce) {
-    std::string s;
-    for (int i = 0; i < 256; ++i)
-        s += "0\r\n";
-    return s + "1\r\n-15\r\n" + lekce + "\r\n";
-}
 
 class OdolnostTest : public OknaKurz {
 protected:
@@ -61,7 +55,7 @@ TEST_F(OdolnostTest, NegativeTimeLimitEndsAtTheFirstTick) {
     for (int cas : {INT_MIN, -11, -1}) {
         SCOPED_TRACE(cas);
         Zapis("lekce1.les", SouborLekce("", "abc", cas, 100));
-        Otevri(Profil("lekce1.les"));
+        Otevri(SouborProfilu("lekce1.les"));
         okno->Start->click();
         ASSERT_TRUE(okno->Uzivatel->Lekce->Probiha);
         bool hodnoceni = false;
@@ -86,7 +80,7 @@ TEST_F(OdolnostTest, StartRemovesOldTemporaryFiles) {
     };
     Docasny(".klavko-Ab12Cd", 7200);
     Docasny(".klavko-Xy34Zw", 60);
-    Otevri(Profil("lekce0.les"));
+    Otevri(SouborProfilu("lekce0.les"));
     EXPECT_FALSE(std::filesystem::exists("../.klavko-Ab12Cd"));
     EXPECT_TRUE(std::filesystem::exists("../.klavko-Xy34Zw"));
 }

@@ -5,6 +5,7 @@
 #include "app/Ovladace.h"
 #include "fixtures/Lekce.h"
 #include "fixtures/OknaKurz.h"
+#include "fixtures/Profil.h"
 #include "fixtures/Psani.h"
 #include "lesson/Hodnoceni_unit4.h"
 #include "platform/qt/Text.h"
@@ -26,13 +27,6 @@
 
 namespace {
 
-std::string Profil(const std::string& lekce) {
-    std::string obsah;
-    for (int i = 0; i < 256; ++i)
-        obsah += "0\r\n";
-    return obsah + "1\r\n-15\r\n" + lekce + "\r\n";
-}
-
 std::size_t Radku(const std::string& text) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
@@ -45,7 +39,7 @@ protected:
         Zapis("lekce0.les", SouborLekce("Nula\r\nzákladní řada", "nula", -10, 100));
         Zapis("lekce1.les", SouborLekce("Jedna", "xy", -10, 50));
         Zapis("lekce2.les", SouborLekce("Dva", "dva", 60, 5));
-        Zapis("../Jana.usr", Profil("lekce1.les"));
+        Zapis("../Jana.usr", SouborProfilu("lekce1.les"));
         VyberPrvniProfil();
         std::filesystem::current_path(koren); // the program starts above les/
         okno = std::make_unique<TKlavkoForm>();

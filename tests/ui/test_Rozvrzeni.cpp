@@ -6,6 +6,7 @@
 #include "app/Ovladace.h"
 #include "fixtures/Lekce.h"
 #include "fixtures/OknaKurz.h"
+#include "fixtures/Profil.h"
 #include "fixtures/Psani.h"
 #include "lesson/Hodnoceni_unit4.h"
 #include "platform/qt/Text.h"
@@ -28,13 +29,6 @@
 
 namespace {
 
-std::string Profil(const std::string& lekce) {
-    std::string s;
-    for (int i = 0; i < 256; ++i)
-        s += "0\r\n";
-    return s + "0\r\n-15\r\n" + lekce + "\r\n";
-}
-
 QString Stav(const char* cp1250) {
     return Text(cp1250);
 }
@@ -55,7 +49,7 @@ protected:
 
     // The program in the course root with the profile Jana chosen, shown.
     void Otevri(const std::string& lekce = "lekce0.les") {
-        Zapis("../Jana.usr", Profil(lekce));
+        Zapis("../Jana.usr", SouborProfilu(lekce, {}, 0));
         VyberPrvniProfil();
         std::filesystem::current_path(koren);
         okno = std::make_unique<TKlavkoForm>();
@@ -273,7 +267,7 @@ TEST_F(RozvrzeniTest, FingerColoursAreACheckItemRememberedForTheNextStart) {
     EXPECT_TRUE(okno->BarvyPrstu1->isChecked());
     EXPECT_EQ(Barva(), ruzova);
     const std::string profil = Precti("../Jana.usr");
-    EXPECT_EQ(profil, Profil("lekce0.les")); // not a line more in the profile
+    EXPECT_EQ(profil, SouborProfilu("lekce0.les", {}, 0)); // not a line more in the profile
 }
 
 // The size and place of the window are kept for the next start, in the

@@ -60,7 +60,7 @@ protected:
         };
         for (const auto& z : zaci) {
             Zapis("../" + Cp1250NaUtf8SNahradou(z.jmeno) + ".usr", // the system's names are UTF-8
-                  ProfilZaka("lekce" + std::to_string(z.lekce) + ".les"));
+                  SouborProfilu("lekce" + std::to_string(z.lekce) + ".les"));
             for (CZaznamCviceni zaznam : z.historie) {
                 if (zaznam.Druh == DruhCviceni::Opis)
                     zaznam.Znamka = 1;
@@ -225,7 +225,7 @@ protected:
         for (const char* lekce : {"lekce41.les", "lekce42.les"})
             std::filesystem::copy_file(data / "les" / lekce, koren / "les" / lekce);
         std::filesystem::copy_file(data / "layout.key", koren / "layout.key");
-        Zapis("../Jana.usr", ProfilZaka("lekce41.les"));
+        Zapis("../Jana.usr", SouborProfilu("lekce41.les"));
         VyberPrvniProfil();
         std::filesystem::current_path(koren);
         okno = std::make_unique<TKlavkoForm>();

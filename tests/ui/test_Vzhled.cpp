@@ -5,6 +5,7 @@
 #include "app/Ovladace.h"
 #include "fixtures/Lekce.h"
 #include "fixtures/OknaKurz.h"
+#include "fixtures/Profil.h"
 #include "fixtures/Psani.h"
 #include "lesson/Hodnoceni_unit4.h"
 #include "platform/Zprava.h"
@@ -81,10 +82,7 @@ protected:
 
     // Starts the program with the profile Jana; checks the selection dialog first.
     void Spust(std::function<void(TUzivatelForm*)> kontrola = {}) {
-        std::string profil;
-        for (int i = 0; i < 256; ++i)
-            profil += "0\r\n";
-        Zapis("../Jana.usr", profil + "1\r\n-15\r\nlekce0.les\r\n");
+        Zapis("../Jana.usr", SouborProfilu("lekce0.les"));
         VyberPrvniProfil(kontrola);
         std::filesystem::current_path(koren);
         okno = std::make_unique<TKlavkoForm>();
