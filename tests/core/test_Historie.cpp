@@ -3,12 +3,11 @@
 // spreadsheet or a later version leaves in it, and appending that never loses
 // or rewrites what is there.
 #include "fixtures/DocasnyKurz.h"
+#include "fixtures/JinyProces.h"
 #include "fixtures/PlnyDisk.h"
 #include "pokrok/Historie.h"
 
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -331,32 +330,13 @@ TEST_F(HistorieTest, KilledWhileAppendingLosesAtMostTheRecordItWasWriting) {
     std::size_t potvrzeno = 0; // records whose append had returned before a kill
     for (int kolo = 0; kolo < kol; ++kolo) {
         const std::size_t od = NactiHistorii("../Jana.his").Zaznamy.size();
-        int roura[2];
-        ASSERT_EQ(pipe(roura), 0);
-        const pid_t dite = fork();
-        ASSERT_GE(dite, 0);
-        if (dite == 0) {
-            close(roura[0]);
-            for (auto i = static_cast<std::int32_t>(od);; ++i) {
-                if (!PripojZaznam("../Jana.his", Zaznam(i)))
-                    _exit(1);
-                const char hotovo = 1;
-                if (write(roura[1], &hotovo, 1) != 1)
-                    _exit(2);
-            }
-        }
-        close(roura[1]);
-        char hotovo;
-        ASSERT_EQ(read(roura[0], &hotovo, 1), 1); // it has begun
-        usleep(static_cast<useconds_t>(kolo * 397 % 5000));
-        kill(dite, SIGKILL);
-        waitpid(dite, nullptr, 0);
-        std::size_t dokonceno = od + 1;
-        char blok[4096];
-        for (ssize_t n; (n = read(roura[0], blok, sizeof blok)) > 0;)
-            dokonceno += static_cast<std::size_t>(n);
-        close(roura[0]);
-        potvrzeno = dokonceno;
+        const PrerusenaPrace prace = ZabijUprostred(
+            [od](int i) {
+                return PripojZaznam("../Jana.his", Zaznam(static_cast<std::int32_t>(od) + i));
+            },
+            static_cast<useconds_t>(kolo * 397 % 5000), true);
+        ASSERT_GE(prace.Hotovo, 1); // it had begun
+        potvrzeno = od + static_cast<std::size_t>(prace.Hotovo);
 
         const CHistorie h = NactiHistorii("../Jana.his");
         ASSERT_GE(h.Zaznamy.size(), potvrzeno) << "round " << kolo;

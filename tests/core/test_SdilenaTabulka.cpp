@@ -111,30 +111,12 @@ TEST_F(SdilenaTabulka, AGameKilledWhileRecordingLosesNoOtherResult) {
     int zapsano = 1;   // the best score in the table
     int poskozenych = 0, ztracenych = 0, sDocasnym = 0, rozepsanych = 0, docasnych = 0;
     for (int k = 0; k < Zabiti; ++k) {
-        int roura[2];
-        ASSERT_EQ(pipe(roura), 0);
-        const pid_t dite = fork();
-        ASSERT_GE(dite, 0);
-        if (dite == 0) {
-            close(roura[0]);
-            // Each game beats every one before it, so the table is the last ten.
-            for (int skore = zapsano + 1; skore < zapsano + 100000; ++skore) {
-                if (!CHiScore().ZapisVysledek(skore, "Hrac.usr"))
-                    _exit(1);
-                if (write(roura[1], &skore, sizeof skore) != sizeof skore)
-                    _exit(2);
-            }
-            _exit(0);
-        }
-        close(roura[1]);
-        usleep(nahoda() % 20000);
-        kill(dite, SIGKILL);
-        int stav = 0;
-        waitpid(dite, &stav, 0);
-        ASSERT_TRUE(WIFSIGNALED(stav)) << "the game ended by itself: " << stav;
-        for (int skore; read(roura[0], &skore, sizeof skore) == sizeof skore;)
-            potvrzeno = skore;
-        close(roura[0]);
+        // Each game beats every one before it, so the table is the last ten.
+        const PrerusenaPrace prace = ZabijUprostred(
+            [zapsano](int i) { return CHiScore().ZapisVysledek(zapsano + 1 + i, "Hrac.usr"); },
+            static_cast<useconds_t>(nahoda() % 20000), false);
+        ASSERT_TRUE(prace.Zabit) << "the game ended by itself";
+        potvrzeno += prace.Hotovo;
 
         // A kill in the middle of a save leaves its temporary file.
         const int docasne = Docasnych(koren);
