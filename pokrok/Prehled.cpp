@@ -77,11 +77,11 @@ std::string PrvniRadekInstrukci(const std::string& cesta) {
     return nazev;
 }
 
-std::string_view JmenoSouboru(std::string_view cesta) {
+} // namespace
+
+std::string_view JmenoLekce(std::string_view cesta) {
     return cesta.substr(cesta.find_last_of("/\\") + 1);
 }
-
-} // namespace
 
 std::vector<CLekceKurzu> SouboryLekci(const char* slozka) {
     constexpr std::string_view predpona = "lekce", pripona = ".les";
@@ -117,7 +117,7 @@ void PriradZaznamy(std::vector<CLekceKurzu>& lekce, const std::vector<CZaznamCvi
     for (const CZaznamCviceni& z : zaznamy) {
         if (z.Druh == DruhCviceni::Procviceni || !z.Druh)
             continue;
-        const auto nalezena = podleJmena.find(std::string(JmenoSouboru(z.Soubor)));
+        const auto nalezena = podleJmena.find(std::string(JmenoLekce(z.Soubor)));
         if (nalezena == podleJmena.end())
             continue;
         CLekceKurzu& l = *nalezena->second;

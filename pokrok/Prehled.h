@@ -9,9 +9,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CLekce;
+
+// A record's lesson file by its name alone, whether the record holds a path of
+// this system or a Windows one.
+std::string_view JmenoLekce(std::string_view cesta);
 
 // The median of the values (the mean of the two middle ones for an even count);
 // none for no values.

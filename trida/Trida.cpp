@@ -56,10 +56,6 @@ void CtiProfil(const std::string& soubor, CZakTridy& zak) {
     zak.Lekce = profil.Lekce.empty() ? std::optional<std::int32_t>(0) : CisloLekce(profil.Lekce);
 }
 
-std::string_view JmenoSouboru(std::string_view cesta) {
-    return cesta.substr(cesta.find_last_of("/\\") + 1);
-}
-
 // The weakest keys of the whole history, by the same rates as the weak-spot window.
 std::vector<std::string> NejslabsiKlavesy(const std::vector<CZaznamCviceni>& zaznamy,
                                           const CRozlozeniKlaves& rozlozeni) {
@@ -101,7 +97,7 @@ void CtiHistorii(const std::string& soubor, std::time_t ted, const CRozlozeniKla
             posledni = &z;
         if (z.Verdikt == VerdiktCviceni::Splneno &&
             (z.Druh == DruhCviceni::Lekce || z.Druh == DruhCviceni::Opis)) {
-            auto [kdy, nova] = prvniSplneni.try_emplace(std::string(JmenoSouboru(z.Soubor)), z.Cas);
+            auto [kdy, nova] = prvniSplneni.try_emplace(std::string(JmenoLekce(z.Soubor)), z.Cas);
             if (!nova)
                 kdy->second = std::min(kdy->second, z.Cas);
         }
