@@ -169,7 +169,9 @@ TEST_F(PokrokTest, TheProgressWindowShowsTheHistoryAndOpensALesson) {
         {"lekce1.les", 90, 12.5, VerdiktCviceni::LimitChybovosti},
         {"lekce1.les", 110, 0, VerdiktCviceni::Nedokonceno},
     };
-    std::int64_t cas = std::time(nullptr) - 3 * 3600;
+    // Three records of one day (their offset is 0: a day of UTC), whatever the hour.
+    const std::int64_t ted = std::time(nullptr);
+    std::int64_t cas = std::max(ted - ted % 86400, ted - 3 * 3600);
     for (const auto& c : cviceni) {
         CZaznamCviceni z;
         z.Cas = cas += 600;
