@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Kodovani.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <iconv.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -92,36 +96,69 @@ std::string Utf8NaCp1250SNahradou(std::string_view vstup) {
     return vystup;
 }
 
+std::size_t ZnakUtf8(std::string_view text, char32_t& znak) {
+    if (text.empty())
+        return 0;
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const std::size_t delka = b(0) < 0x80   ? 1
+                              : b(0) < 0xC2 ? 0
+                              : b(0) < 0xE0 ? 2
+                              : b(0) < 0xF0 ? 3
+                              : b(0) < 0xF5 ? 4
+                                            : 0;
+    if (delka == 0 || text.size() < delka)
+        return 0;
+    znak = delka == 1 ? b(0) : b(0) & (0x7F >> delka);
+    for (std::size_t i = 1; i < delka; ++i) {
+        if (!JePokracovani(b(i)))
+            return 0;
+        znak = (znak << 6) | (b(i) & 0x3F);
+    }
+    const bool kratsi = (delka == 3 && znak < 0x800) || (delka == 4 && znak < 0x10000);
+    const bool mimo = (znak >= 0xD800 && znak <= 0xDFFF) || znak > 0x10FFFF;
+    return kratsi || mimo ? 0 : delka;
+}
+
+std::uint32_t KodZnaku(unsigned char znak) {
+    static const std::array<std::uint32_t, 256> kody = [] {
+        std::array<std::uint32_t, 256> k{};
+        for (int c = 0; c < 256; ++c) {
+            char32_t z = 0xFFFD;
+            ZnakUtf8(Cp1250NaUtf8SNahradou(std::string(1, static_cast<char>(c))), z);
+            k[c] = z;
+        }
+        return k;
+    }();
+    return kody[znak];
+}
+
+bool ZnakCp1250(std::uint32_t kod, unsigned char& znak) {
+    // The code points of the code page, ascending, each with its byte.
+    static const std::vector<std::pair<std::uint32_t, unsigned char>> znaky = [] {
+        std::vector<std::pair<std::uint32_t, unsigned char>> z;
+        for (int c = 0; c < 256; ++c)
+            if (KodZnaku(static_cast<unsigned char>(c)) != 0xFFFD)
+                z.emplace_back(KodZnaku(static_cast<unsigned char>(c)),
+                               static_cast<unsigned char>(c));
+        std::sort(z.begin(), z.end());
+        return z;
+    }();
+    const auto nalez = std::lower_bound(znaky.begin(), znaky.end(), kod,
+                                        [](const auto& z, std::uint32_t k) { return z.first < k; });
+    if (nalez == znaky.end() || nalez->first != kod)
+        return false;
+    znak = nalez->second;
+    return true;
+}
+
 bool PlatneUtf8(std::string_view text, bool& viceBajtove) {
     viceBajtove = false;
-    for (size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t delka;
-        char32_t znak, nejmensi;
-        if (b >= 0xC2 && b <= 0xDF) {
-            delka = 2, znak = b & 0x1F, nejmensi = 0x80;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            delka = 3, znak = b & 0x0F, nejmensi = 0x800;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            delka = 4, znak = b & 0x07, nejmensi = 0x10000;
-        } else {
-            return false; // a continuation byte alone, or a lead byte UTF-8 never uses
-        }
-        if (text.size() - i < delka)
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t znak;
+        const std::size_t delka = ZnakUtf8(text.substr(i), znak);
+        if (delka == 0)
             return false;
-        for (size_t k = 1; k < delka; ++k) {
-            const auto p = static_cast<unsigned char>(text[i + k]);
-            if (!JePokracovani(p))
-                return false;
-            znak = (znak << 6) | (p & 0x3F);
-        }
-        if (znak < nejmensi || znak > 0x10FFFF || (znak >= 0xD800 && znak <= 0xDFFF))
-            return false;
-        viceBajtove = true;
+        viceBajtove = viceBajtove || delka > 1;
         i += delka;
     }
     return true;

@@ -2,6 +2,8 @@
 // Windows-1250 <-> UTF-8, where the program's texts meet the file system or Qt.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,18 @@ std::string Cp1250NaUtf8SNahradou(std::string_view vstup);
 // Never fails: a character that Windows-1250 cannot hold, and a byte that is
 // not UTF-8, becomes DEL.
 std::string Utf8NaCp1250SNahradou(std::string_view vstup);
+
+// The length of the UTF-8 character at the start of text, with the character;
+// 0 when none is there (a stray byte, a cut sequence, a long form, a surrogate,
+// beyond U+10FFFF).
+std::size_t ZnakUtf8(std::string_view text, char32_t& znak);
+
+// The Unicode code point of a Windows-1250 byte; U+FFFD for the five bytes the
+// code page leaves undefined and for DEL.
+std::uint32_t KodZnaku(unsigned char znak);
+// The Windows-1250 byte of a code point; false for a character the code page
+// cannot hold.
+bool ZnakCp1250(std::uint32_t kod, unsigned char& znak);
 
 // Whether the text is valid UTF-8 (shortest forms, no surrogates, at most
 // U+10FFFF); viceBajtove tells whether it holds a character of two bytes or more.

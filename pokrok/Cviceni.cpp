@@ -12,31 +12,6 @@
 #include <map>
 #include <utility>
 
-namespace {
-
-std::uint32_t KodUtf8(std::string_view utf8) {
-    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
-    if (utf8.size() == 1)
-        return b(0);
-    if (utf8.size() == 2)
-        return (b(0) & 0x1Fu) << 6 | (b(1) & 0x3Fu);
-    if (utf8.size() == 3)
-        return (b(0) & 0x0Fu) << 12 | (b(1) & 0x3Fu) << 6 | (b(2) & 0x3Fu);
-    return 0xFFFD;
-}
-
-} // namespace
-
-std::uint32_t KodZnaku(unsigned char znak) {
-    static const std::array<std::uint32_t, 256> kody = [] {
-        std::array<std::uint32_t, 256> k{};
-        for (int c = 0; c < 256; ++c)
-            k[c] = KodUtf8(Cp1250NaUtf8SNahradou(std::string(1, static_cast<char>(c))));
-        return k;
-    }();
-    return kody[znak];
-}
-
 void SpocitejZnaky(std::string_view zadani, std::string_view napsano, CZaznamCviceni& z) {
     z.Zadani = static_cast<std::int64_t>(zadani.size());
     z.Napsano = static_cast<std::int64_t>(napsano.size());

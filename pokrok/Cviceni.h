@@ -13,10 +13,6 @@
 
 class CUzivatel;
 
-// The Unicode code point of a Windows-1250 character (U+FFFD for the five bytes
-// the code page leaves undefined).
-std::uint32_t KodZnaku(unsigned char znak);
-
 // The lengths, each asked character with how often it was asked and mistyped,
 // and the pairs of asked and typed characters where they differ.
 void SpocitejZnaky(std::string_view zadani, std::string_view napsano, CZaznamCviceni& zaznam);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pokrok/MapaChyb.h"
 
+#include "platform/Kodovani.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Vzhled.h"
 #include "pokrok/Cviceni.h"

@@ -2,6 +2,7 @@
 #include "pokrok/Procviceni.h"
 
 #include "lesson/Lekce.h"
+#include "platform/Kodovani.h"
 #include "platform/Zprava.h"
 #include "pokrok/Prehled.h"
 #include "pokrok/SlabaMista.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pokrok/SlabaMista.h"
 
+#include "platform/Kodovani.h"
 #include "pokrok/Cviceni.h"
 
 #include <algorithm>
@@ -99,31 +100,6 @@ std::vector<CZamenaZnaku> CasteZameny(const std::vector<CZaznamCviceni>& zaznamy
         vysledek.push_back({dvojice.first, dvojice.second, p});
     }
     return vysledek;
-}
-
-bool ZnakCp1250(std::uint32_t kod, unsigned char& znak) {
-    // The code points of the code page, ascending, each with its byte.
-    static const std::vector<std::pair<std::uint32_t, unsigned char>> znaky = [] {
-        std::vector<std::pair<std::uint32_t, unsigned char>> z;
-        for (int c = 0; c < 256; ++c)
-            if (KodZnaku(static_cast<unsigned char>(c)) != 0xFFFD)
-                z.push_back(
-                    {KodZnaku(static_cast<unsigned char>(c)), static_cast<unsigned char>(c)});
-        std::sort(z.begin(), z.end());
-        return z;
-    }();
-    std::size_t od = 0, po = znaky.size();
-    while (od < po) {
-        const std::size_t stred = (od + po) / 2;
-        if (znaky[stred].first < kod)
-            od = stred + 1;
-        else
-            po = stred;
-    }
-    if (od == znaky.size() || znaky[od].first != kod)
-        return false;
-    znak = znaky[od].second;
-    return true;
 }
 
 std::string NazevZnaku(std::uint32_t kod) {

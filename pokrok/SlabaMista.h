@@ -60,10 +60,6 @@ std::string PopisZameny(const CZamenaZnaku& zamena);
 // A rate in Czech: "14,3 %", or with mist decimals ("2,10 %").
 std::string Procenta(double procenta, int mist = 1);
 
-// The Windows-1250 byte of a code point; false for a character the code page
-// cannot hold.
-bool ZnakCp1250(std::uint32_t kod, unsigned char& znak);
-
 // A key of the keyboard picture: the characters typed on it (each on the key of
 // its last keystroke, so an accented letter made with a dead key belongs to its
 // letter's key) and their counts summed.

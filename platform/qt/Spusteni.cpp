@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/Spusteni.h"
 
+#include "platform/Kodovani.h"
 #include "platform/Kurz.h"
 #include "platform/Zprava.h"
 #include "platform/qt/Text.h"
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -83,41 +85,20 @@ TSpusteni Konec(const QString& text) {
     return s;
 }
 
-// The length of the UTF-8 character at the start of b, or 0 when it is none
-// (a stray byte, a cut sequence, a long form, a surrogate, beyond U+10FFFF).
-int ZnakUtf8(const unsigned char* b, char32_t& znak) {
-    const int delka = b[0] < 0x80   ? 1
-                      : b[0] < 0xC2 ? 0
-                      : b[0] < 0xE0 ? 2
-                      : b[0] < 0xF0 ? 3
-                      : b[0] < 0xF5 ? 4
-                                    : 0;
-    if (delka == 0)
-        return 0;
-    znak = delka == 1 ? b[0] : b[0] & (0x7F >> delka);
-    for (int i = 1; i < delka; ++i) {
-        if ((b[i] & 0xC0) != 0x80)
-            return 0; // the terminating NUL stops here too
-        znak = (znak << 6) | (b[i] & 0x3F);
-    }
-    const bool kratsi = (delka == 3 && znak < 0x800) || (delka == 4 && znak < 0x10000);
-    const bool mimo = (znak >= 0xD800 && znak <= 0xDFFF) || znak > 0x10FFFF;
-    return kratsi || mimo ? 0 : delka;
-}
-
 } // namespace
 
 QString ArgumentZBajtu(const char* bajty) {
     QString text;
-    for (auto* b = reinterpret_cast<const unsigned char*>(bajty); *b;) {
+    for (std::string_view zbytek = bajty; !zbytek.empty();) {
         char32_t znak = 0;
-        const int delka = ZnakUtf8(b, znak);
+        const std::size_t delka = ZnakUtf8(zbytek, znak);
         if (delka == 0) {
-            text += QChar(static_cast<char16_t>(0xDC00 + *b++));
+            text += QChar(static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(zbytek[0])));
+            zbytek.remove_prefix(1);
             continue;
         }
         text += QString::fromUcs4(&znak, 1);
-        b += delka;
+        zbytek.remove_prefix(delka);
     }
     return text;
 }

@@ -6,6 +6,7 @@
 #include "fixtures/KurzLekci.h"
 #include "fixtures/Lekce.h"
 #include "lesson/Lekce.h"
+#include "platform/Kodovani.h"
 #include "pokrok/Cviceni.h"
 #include "pokrok/Procviceni.h"
 #include "pokrok/SlabaMista.h"
