@@ -98,13 +98,16 @@ std::string NazevZnamky(std::int32_t znamka) {
     return "nevyhověl";
 }
 
+double ChybovostOpisu(std::int64_t chyby, std::size_t napsano) {
+    return napsano ? static_cast<double>(chyby) / static_cast<double>(napsano) * 100.0 : 0.0;
+}
+
 VysledekHodnoceni HodnotOpis(std::size_t delka, std::int32_t cas, std::int32_t citac,
                              std::int64_t chyby, std::size_t napsano, std::int64_t cisteUhozy) {
     VysledekHodnoceni v{};
     v.Rychlost =
         DveDesetinna(ZnakuZaMinutu(delka, SekundyCviceni(cas, citac))) + " znaků za minutu";
-    const double chybovost =
-        napsano ? static_cast<double>(chyby) / static_cast<double>(napsano) * 100.0 : 0.0;
+    const double chybovost = ChybovostOpisu(chyby, napsano);
     v.Chyby = DveDesetinna(chybovost) + "%";
     v.Presnost = "Přesnost: " + DveDesetinna(100.0 - chybovost) + "%";
     if (citac > 0) { // ended with "Konec" before its time

@@ -26,6 +26,7 @@ struct VysledekHodnoceni {
     std::string Presnost;
     std::string Hodnoceni;
     std::optional<std::int32_t> Znamka; // 1 to 3, 0 not passed; none when not graded
+    std::int64_t CisteUhozy = 0;        // net keystrokes per minute, where they are reckoned
     // Only a passed exercise leads on to the next lesson.
     bool DalsiLekce() const { return Verdikt == VerdiktCviceni::Splneno; }
 };
@@ -60,6 +61,8 @@ std::string NazevZnamky(std::int32_t znamka);
 // ended early with "Konec" is not.
 VysledekHodnoceni HodnotOpis(std::size_t delka, std::int32_t cas, std::int32_t citac,
                              std::int64_t chyby, std::size_t napsano, std::int64_t cisteUhozy);
+// A timed test's error percentage: of the napsano characters typed.
+double ChybovostOpisu(std::int64_t chyby, std::size_t napsano);
 
 // The seconds of an exercise as the evaluation takes them: UplynuleSekundy, with
 // a run shorter than a second counted as one second.

@@ -72,8 +72,7 @@ void THodnoceniForm::FormShow() {
     LabelRychlost->adjustSize();
     LabelChyby->setText(Text(v.Chyby));
     LabelChyby->adjustSize();
-    LabelUhozy->setText(Text("Čisté úhozy za minutu: ") +
-                        QString::number(CisteUhozyCviceni(uzivatel, napsano)));
+    LabelUhozy->setText(Text("Čisté úhozy za minutu: ") + QString::number(v.CisteUhozy));
     LabelUhozy->adjustSize();
     LabelDokonceni->setText(Text(v.Dokonceni));
     LabelDokonceni->adjustSize();

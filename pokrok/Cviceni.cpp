@@ -72,21 +72,20 @@ std::string BezCR(std::string_view text) {
 
 } // namespace
 
-std::int64_t CisteUhozyCviceni(const CUzivatel& uzivatel, std::string_view napsano) {
-    const CLekce& lekce = *uzivatel.Lekce;
-    return CisteUhozyZaMinutu(UhozyTextu(*uzivatel.Klavesnice, BezCR(napsano)), uzivatel.PocetChyb,
-                              SekundyCviceni(lekce.Cas, lekce.Citac));
-}
-
 VysledekHodnoceni HodnoceniCviceni(const CUzivatel& uzivatel, std::string_view napsano) {
     const CLekce& lekce = *uzivatel.Lekce;
     const std::string zadaniBezCR = BezCR(lekce.Zadani ? lekce.Zadani.get() : "");
-    const std::size_t napsanoBezCR = BezCR(napsano).size();
-    if (lekce.Opis)
-        return HodnotOpis(napsano.size(), lekce.Cas, lekce.Citac, uzivatel.PocetChyb, napsanoBezCR,
-                          CisteUhozyCviceni(uzivatel, napsano));
-    return Zhodnot(napsano.size(), lekce.Cas, lekce.Citac, lekce.Chybovost,
-                   uzivatel.AktualniChybovost, napsanoBezCR, zadaniBezCR.size());
+    const std::string napsanoBezCR = BezCR(napsano);
+    const std::int64_t ciste =
+        CisteUhozyZaMinutu(UhozyTextu(*uzivatel.Klavesnice, napsanoBezCR), uzivatel.PocetChyb,
+                           SekundyCviceni(lekce.Cas, lekce.Citac));
+    VysledekHodnoceni v =
+        lekce.Opis ? HodnotOpis(napsano.size(), lekce.Cas, lekce.Citac, uzivatel.PocetChyb,
+                                napsanoBezCR.size(), ciste)
+                   : Zhodnot(napsano.size(), lekce.Cas, lekce.Citac, lekce.Chybovost,
+                             uzivatel.AktualniChybovost, napsanoBezCR.size(), zadaniBezCR.size());
+    v.CisteUhozy = ciste;
+    return v;
 }
 
 CZaznamCviceni ZaznamCviceni(const CUzivatel& uzivatel, std::string_view napsano, DruhCviceni druh,
@@ -107,13 +106,12 @@ CZaznamCviceni ZaznamCviceni(const CUzivatel& uzivatel, std::string_view napsano
     z.ZnakuZaMinutu = ZnakuZaMinutu(napsano.size(), sekundy);
     z.Chybovost = uzivatel.AktualniChybovost;
     z.Uhozy = UhozyTextu(*uzivatel.Klavesnice, napsanoBezCR);
-    z.CisteUhozy = CisteUhozyCviceni(uzivatel, napsano);
     const VysledekHodnoceni hodnoceni = HodnoceniCviceni(uzivatel, napsano);
+    z.CisteUhozy = hodnoceni.CisteUhozy;
     z.Verdikt = hodnoceni.Verdikt;
     if (lekce.Opis) { // a test: its errors are of what was typed, and it has a grade
         z.Druh = DruhCviceni::Opis;
-        z.Chybovost =
-            z.Napsano ? static_cast<double>(z.Chyby) / static_cast<double>(z.Napsano) * 100 : 0.0;
+        z.Chybovost = ChybovostOpisu(z.Chyby, napsanoBezCR.size());
         z.Znamka = hodnoceni.Znamka;
     }
     return z;

@@ -21,12 +21,9 @@ void SpocitejZnaky(std::string_view zadani, std::string_view napsano, CZaznamCvi
 std::int32_t MistniDen(std::time_t cas);
 std::int32_t MistniPosun(std::time_t cas);
 
-// The net keystrokes per minute of the exercise that has just ended, as the
-// evaluation shows them and the record keeps them.
-std::int64_t CisteUhozyCviceni(const CUzivatel& uzivatel, std::string_view napsano);
-
 // The evaluation of the exercise that has just ended on the profile's lesson:
-// against its limits, or on the Czech scale when the lesson is a timed test.
+// against its limits, or on the Czech scale when the lesson is a timed test;
+// with its net keystrokes per minute, as the record keeps them.
 VysledekHodnoceni HodnoceniCviceni(const CUzivatel& uzivatel, std::string_view napsano);
 
 // The record of the exercise that has just ended on the profile's lesson, from
