@@ -165,8 +165,7 @@ QVariant CModelTridy::Klic(const CZakTridy& z, int sloupec) const {
                              1e6 +
                          static_cast<double>(z.Trend.back().CisteUhozy);
     case SOpis: // the grade first (a fail below every grade), then the keystrokes
-        return z.OpisZnamka ? (*z.OpisZnamka ? 4 - *z.OpisZnamka : 0) * 1e6 +
-                                  static_cast<double>(*z.OpisUhozy)
+        return z.OpisZnamka ? PoradiZnamky(*z.OpisZnamka) * 1e6 + static_cast<double>(*z.OpisUhozy)
                             : -1.0;
     case SStagnuje:
         return static_cast<int>(z.Stav);
