@@ -8,6 +8,7 @@
 #include "platform/qt/Vzhled.h"
 #include "pokrok/Historie.h"
 #include "pokrok/Pokrok_unit9.h"
+#include "pokrok/Tabulka.h"
 #include "trida/Csv.h"
 #include "trida/ZpravaZaka.h"
 
@@ -263,11 +264,7 @@ TTridaForm::TTridaForm(const std::vector<std::string>& profily, std::time_t ted,
     Tabulka->setAccessibleName(::Text("Přehled třídy"));
     Tabulka->setModel(Razeni);
     Tabulka->setSortingEnabled(true);
-    Tabulka->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Tabulka->setSelectionMode(QAbstractItemView::SingleSelection);
-    Tabulka->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Tabulka->verticalHeader()->hide();
-    Tabulka->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    PripravPohled(Tabulka);
     Tabulka->setWordWrap(false);
     auto* tabulka = new QVBoxLayout; // the table and its footer, joined
     tabulka->setSpacing(0);
@@ -308,8 +305,7 @@ void TTridaForm::VytvorPatici() {
     Median->setAccessibleName(::Text("Medián třídy"));
     Median->setModel(Patice);
     Median->horizontalHeader()->hide();
-    Median->verticalHeader()->hide();
-    Median->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    PripravPohled(Median);
     Median->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Median->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Median->setSelectionMode(QAbstractItemView::NoSelection);
