@@ -151,13 +151,6 @@ bool CHiScore::Zapis() const {
     return UlozAtomicky(SouborHiScore, obsah);
 }
 
-bool CHiScore::Uloz() const {
-    if (Zapis())
-        return true;
-    Zprava(ChybaZapisu, "Chyba", Ikona::Chyba);
-    return false;
-}
-
 bool CHiScore::ZapisVysledek(std::int32_t skore, const char* jmenoProfilu) {
     Zpravy zpravy;
     const bool zapsano = ZapisPodZamkem(skore, JmenoHrace(jmenoProfilu), zpravy);
@@ -202,16 +195,6 @@ bool CHiScore::ZapisPodZamkem(std::int32_t skore, const std::string& hrac, Zprav
         return false;
     }
     return true;
-}
-
-std::string CHiScore::Radek(int misto) const {
-    if (misto < 1 || misto > PocetMist)
-        return {};
-    const CMisto& m = Mista[misto - 1];
-    char cislo[16], skore[16];
-    std::snprintf(cislo, sizeof cislo, "%d. ", misto);
-    std::snprintf(skore, sizeof skore, "    %d", static_cast<int>(m.Skore));
-    return cislo + std::string(m.Jmeno) + skore;
 }
 
 std::string JmenoHrace(const char* jmenoProfilu) {

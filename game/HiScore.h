@@ -45,8 +45,6 @@ public:
     // Whether the last reading took the whole file: no line passed over, no
     // name cut to fit.
     bool PrectenaCela() const { return Cela; }
-    // Writes the ten places; a failure is reported in a message box.
-    bool Uloz() const;
     // The record of a lost game, under the table's lock: read the table (or
     // start it afresh with the player in place 1 when there is none), enter the
     // score and write it back. A table read only in part is first kept as
@@ -55,8 +53,6 @@ public:
     // left as it is; the score is still entered in the places shown. Messages
     // come once the lock is let go.
     bool ZapisVysledek(std::int32_t skore, const char* jmenoProfilu);
-    // The shown line of place 1 to 10: "1. Jana    120".
-    std::string Radek(int misto) const;
 
     CMisto Mista[PocetMist]; // Mista[0] is place 1
 

@@ -15,13 +15,6 @@ namespace {
 constexpr int kOkraj = 10;  // from the window's left and right edges
 constexpr int kMezera = 12; // between a name and its score
 
-QLabel* Radek(QWidget* rodic, const QString& text) {
-    auto* l = new QLabel(rodic);
-    l->setTextFormat(Qt::PlainText); // a name from the file is never markup
-    l->setText(text);
-    return l;
-}
-
 } // namespace
 
 // A window of its own with a close box; Escape closes it too.
@@ -37,8 +30,10 @@ void THiScoreForm::UkazTabulku(const CHiScore& tabulka) {
         const CMisto& misto = tabulka.Mista[k - 1];
         delete Radky[k - 1];
         delete Body[k - 1];
-        Radky[k - 1] = Radek(this, QString::number(k) + QStringLiteral(". ") + Text(misto.Jmeno));
-        Body[k - 1] = Radek(this, QString::number(misto.Skore));
+        // Plain text, placed below: a name from the file is never markup.
+        Radky[k - 1] =
+            Popisek(this, QString::number(k) + QStringLiteral(". ") + Text(misto.Jmeno), 0, 0);
+        Body[k - 1] = Popisek(this, QString::number(misto.Skore), 0, 0);
         Body[k - 1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         sirkaBodu = std::max(sirkaBodu, Body[k - 1]->sizeHint().width());
     }

@@ -11,17 +11,21 @@
 #include <QTableWidget>
 #include <QTimer>
 
+void PripravPohled(QTableView* tabulka) {
+    tabulka->verticalHeader()->hide();
+    tabulka->verticalHeader()->setDefaultSectionSize(tabulka->fontMetrics().height() + 6);
+    tabulka->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabulka->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabulka->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
 void PripravTabulku(QTableWidget* tabulka, std::span<const char* const> sloupce) {
     QStringList nazvy;
     for (const char* sloupec : sloupce)
         nazvy.append(Text(sloupec));
     tabulka->setColumnCount(static_cast<int>(nazvy.size()));
     tabulka->setHorizontalHeaderLabels(nazvy);
-    tabulka->verticalHeader()->hide();
-    tabulka->verticalHeader()->setDefaultSectionSize(tabulka->fontMetrics().height() + 6);
-    tabulka->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tabulka->setSelectionMode(QAbstractItemView::SingleSelection);
-    tabulka->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PripravPohled(tabulka);
 }
 
 QTableWidgetItem* Bunka(const QString& text, Qt::Alignment zarovnani) {

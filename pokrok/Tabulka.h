@@ -12,11 +12,14 @@
 class QBoxLayout;
 class QDialog;
 class QPushButton;
+class QTableView;
 class QTableWidget;
 class QWidget;
 
-// Columns headed by the program's texts, no row numbers, rows as high as the
-// window's font needs, one whole row selected at a time, nothing to edit.
+// No row numbers, rows as high as the window's font needs, one whole row
+// selected at a time, nothing to edit.
+void PripravPohled(QTableView* tabulka);
+// Columns headed by the program's texts, and the view as PripravPohled sets it.
 void PripravTabulku(QTableWidget* tabulka, std::span<const char* const> sloupce);
 // A cell that can be selected but not edited.
 QTableWidgetItem* Bunka(const QString& text, Qt::Alignment zarovnani = Qt::AlignRight);

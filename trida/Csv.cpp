@@ -36,8 +36,7 @@ std::string Cislo(double cislo) {
     const auto [konec, chyba] = std::to_chars(
         text, text + sizeof text, std::round(cislo * 100) / 100, std::chars_format::fixed, 2);
     std::string s(text, chyba == std::errc() ? konec : text);
-    while (s.find(',') == std::string::npos && s.find('.') != std::string::npos &&
-           (s.back() == '0' || s.back() == '.'))
+    while (s.find('.') != std::string::npos && (s.back() == '0' || s.back() == '.'))
         s.pop_back();
     if (const auto tecka = s.find('.'); tecka != std::string::npos)
         s[tecka] = ',';

@@ -103,8 +103,7 @@ void CtiHistorii(const std::string& soubor, std::time_t ted, const CRozlozeniKla
         }
         if (z.Druh == DruhCviceni::Opis && z.Znamka) {
             // The best grade, then the most keystrokes; a fail counts below every grade.
-            auto poradi = [](std::int32_t znamka) { return znamka ? 4 - znamka : 0; };
-            if (!zak.OpisZnamka || poradi(*z.Znamka) > poradi(*zak.OpisZnamka) ||
+            if (!zak.OpisZnamka || PoradiZnamky(*z.Znamka) > PoradiZnamky(*zak.OpisZnamka) ||
                 (*z.Znamka == *zak.OpisZnamka && z.CisteUhozy > *zak.OpisUhozy)) {
                 zak.OpisZnamka = z.Znamka;
                 zak.OpisUhozy = z.CisteUhozy;

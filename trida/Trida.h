@@ -54,6 +54,11 @@ struct CZakTridy {
     bool operator==(const CZakTridy&) const = default;
 };
 
+// A timed test's grade as a rank, the better the higher: a fail (0) below every grade.
+inline int PoradiZnamky(std::int32_t znamka) {
+    return znamka ? 4 - znamka : 0;
+}
+
 // Reads the profile "../" + soubor and its history. Never writes, never shows a
 // message: what cannot be read becomes the row's warning. ted: the moment the
 // last 7 and 14 days count back from. klavesy: the course's keyboard, on whose

@@ -8,6 +8,7 @@
 #include "platform/qt/Vzhled.h"
 #include "pokrok/Historie.h"
 #include "pokrok/Pokrok_unit9.h"
+#include "pokrok/Tabulka.h"
 #include "trida/Csv.h"
 #include "trida/ZpravaZaka.h"
 
@@ -165,8 +166,7 @@ QVariant CModelTridy::Klic(const CZakTridy& z, int sloupec) const {
                              1e6 +
                          static_cast<double>(z.Trend.back().CisteUhozy);
     case SOpis: // the grade first (a fail below every grade), then the keystrokes
-        return z.OpisZnamka ? (*z.OpisZnamka ? 4 - *z.OpisZnamka : 0) * 1e6 +
-                                  static_cast<double>(*z.OpisUhozy)
+        return z.OpisZnamka ? PoradiZnamky(*z.OpisZnamka) * 1e6 + static_cast<double>(*z.OpisUhozy)
                             : -1.0;
     case SStagnuje:
         return static_cast<int>(z.Stav);
@@ -264,11 +264,7 @@ TTridaForm::TTridaForm(const std::vector<std::string>& profily, std::time_t ted,
     Tabulka->setAccessibleName(::Text("Přehled třídy"));
     Tabulka->setModel(Razeni);
     Tabulka->setSortingEnabled(true);
-    Tabulka->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Tabulka->setSelectionMode(QAbstractItemView::SingleSelection);
-    Tabulka->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Tabulka->verticalHeader()->hide();
-    Tabulka->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    PripravPohled(Tabulka);
     Tabulka->setWordWrap(false);
     auto* tabulka = new QVBoxLayout; // the table and its footer, joined
     tabulka->setSpacing(0);
@@ -309,8 +305,7 @@ void TTridaForm::VytvorPatici() {
     Median->setAccessibleName(::Text("Medián třídy"));
     Median->setModel(Patice);
     Median->horizontalHeader()->hide();
-    Median->verticalHeader()->hide();
-    Median->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    PripravPohled(Median);
     Median->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Median->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Median->setSelectionMode(QAbstractItemView::NoSelection);

@@ -213,15 +213,6 @@ TEST_F(HiScore, AFolderInPlaceOfTheFileCanBeNeitherReadNorWritten) {
     EXPECT_TRUE(std::filesystem::is_directory("../hiscore.hra"));
 }
 
-TEST(HiScoreMista, LinesShowPlaceNameAndScore) {
-    CHiScore h;
-    h.Zarad(120, "Jana");
-    EXPECT_EQ(h.Radek(1), "1. Jana    120");
-    EXPECT_EQ(h.Radek(2), "2. Anonym    0");
-    EXPECT_EQ(h.Radek(10), "10. Anonym    0");
-    EXPECT_EQ(h.Radek(11), "");
-}
-
 // A table that is there but cannot be read is reported and not replaced by a
 // fresh one; the player is still shown in place 1.
 TEST_F(HiScore, ATableThatCannotBeReadIsNotReplaced) {
