@@ -89,16 +89,16 @@ TSlabaMistaForm::TSlabaMistaForm(const std::string& cestaHistorie, const std::st
 
 void TSlabaMistaForm::Obnov() {
     const std::int32_t od = CelaHistorie1->isChecked() ? CelaHistorie : Dnes - (PoslednichDnu - 1);
-    Mapa->Nastav(ChybovostKlaves(Rozlozeni, ChybovostZnaku(Historie.Zaznamy, od)));
+    const std::vector<CChybovostZnaku> znaky = ChybovostZnaku(Historie.Zaznamy, od);
+    Mapa->Nastav(ChybovostKlaves(Rozlozeni, znaky));
     Legenda->Nastav(Mapa->Vrchol());
     Veta->setText(Text(VetaOSlabychKlavesach(Mapa->Klavesy())));
     Mapa->setAccessibleDescription(Veta->text());
-    VyplnZnaky(od);
+    VyplnZnaky(znaky);
     VyplnZameny(od);
 }
 
-void TSlabaMistaForm::VyplnZnaky(std::int32_t od) {
-    const std::vector<CChybovostZnaku> znaky = ChybovostZnaku(Historie.Zaznamy, od);
+void TSlabaMistaForm::VyplnZnaky(const std::vector<CChybovostZnaku>& znaky) {
     Znaky->setRowCount(static_cast<int>(znaky.size()));
     int radek = 0;
     for (const CChybovostZnaku& z : znaky) {

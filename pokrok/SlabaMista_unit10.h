@@ -47,7 +47,7 @@ protected:
     void showEvent(QShowEvent* udalost) override;
 
 private:
-    void VyplnZnaky(std::int32_t od);
+    void VyplnZnaky(const std::vector<CChybovostZnaku>& znaky);
     void VyplnZameny(std::int32_t od);
 
     CHistorie Historie;
