@@ -3,17 +3,12 @@
 
 #include <charconv>
 
-namespace {
-
-// Two decimals with a point, whatever the locale.
 std::string DveDesetinna(double cislo) {
     char text[64];
     auto [konec, chyba] =
         std::to_chars(text, text + sizeof text, cislo, std::chars_format::fixed, 2);
     return chyba == std::errc() ? std::string(text, konec) : std::string();
 }
-
-} // namespace
 
 std::string PopisChybovosti(float aktualniChybovost, std::int32_t chybovost, bool sLimitem) {
     std::string popis = DveDesetinna(static_cast<double>(aktualniChybovost)) + "% chyb";

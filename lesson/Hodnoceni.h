@@ -31,6 +31,9 @@ struct VysledekHodnoceni {
     bool DalsiLekce() const { return Verdikt == VerdiktCviceni::Splneno; }
 };
 
+// Two decimals with a point, whatever the locale: "182.50".
+std::string DveDesetinna(double cislo);
+
 // The error label of a running exercise: "%.2f%% chyb z max. %d%% procent chyb",
 // or only "%.2f%% chyb" when the limit is not to be shown.
 std::string PopisChybovosti(float aktualniChybovost, std::int32_t chybovost, bool sLimitem);

@@ -128,14 +128,6 @@ void PridejCislo(std::string& radek, std::int64_t cislo) {
     radek.append(text, chyba == std::errc() ? konec : text);
 }
 
-// Two decimals with a point, whatever the locale.
-void PridejDesetinne(std::string& radek, double cislo) {
-    char text[64];
-    const auto [konec, chyba] =
-        std::to_chars(text, text + sizeof text, cislo, std::chars_format::fixed, 2);
-    radek.append(text, chyba == std::errc() ? konec : text);
-}
-
 template <typename T> bool CtiCele(std::string_view text, T& cislo) {
     if (text.empty()) {
         cislo = 0;
@@ -424,9 +416,9 @@ std::string RadekZaznamu(const CZaznamCviceni& z) {
         PridejCislo(r, cislo);
     }
     r += '\t';
-    PridejDesetinne(r, z.ZnakuZaMinutu);
+    r += DveDesetinna(z.ZnakuZaMinutu);
     r += '\t';
-    PridejDesetinne(r, z.Chybovost);
+    r += DveDesetinna(z.Chybovost);
     r += '\t';
     PridejCislo(r, z.Uhozy);
     r += '\t';

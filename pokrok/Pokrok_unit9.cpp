@@ -26,7 +26,7 @@ const char* const kSloupce[] = {"Lekce",          "Název",          "Pokusy",
                                 "Poslední chyby", "Splněno"};
 
 QString Procenta(double chybovost) {
-    return QString::number(chybovost, 'f', 2) + QLatin1Char('%');
+    return Text(DveDesetinna(chybovost) + "%");
 }
 
 } // namespace
