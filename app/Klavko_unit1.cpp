@@ -376,10 +376,7 @@ const std::string& TKlavkoForm::ZadaniBezCR() {
     const char* zadani = Uzivatel->Lekce->Zadani.get();
     const std::uint64_t verze = TextZadani->Verze();
     if (zadani != ZadaniKontrolyZ || verze != ZadaniKontrolyVerze) {
-        ZadaniKontroly.clear();
-        for (const char* z = zadani ? zadani : ""; *z; ++z)
-            if (*z != '\r')
-                ZadaniKontroly += *z;
+        ZadaniKontroly = BezCR(zadani ? zadani : "");
         ZadaniKontrolyZ = zadani;
         ZadaniKontrolyVerze = verze;
     }

@@ -59,19 +59,6 @@ std::int32_t MistniDen(std::time_t cas) {
     return z.Den();
 }
 
-namespace {
-
-std::string BezCR(std::string_view text) {
-    std::string bez;
-    bez.reserve(text.size());
-    for (char c : text)
-        if (c != '\r')
-            bez += c;
-    return bez;
-}
-
-} // namespace
-
 VysledekHodnoceni HodnoceniCviceni(const CUzivatel& uzivatel, std::string_view napsano) {
     const CLekce& lekce = *uzivatel.Lekce;
     const std::string zadaniBezCR = BezCR(lekce.Zadani ? lekce.Zadani.get() : "");

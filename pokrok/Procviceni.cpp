@@ -52,23 +52,6 @@ template <typename F> void KazdeSlovo(std::string_view text, F co) {
     }
 }
 
-std::string Vycet(const std::vector<std::string>& polozky) {
-    std::string text;
-    for (std::size_t i = 0; i < polozky.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == polozky.size() ? " a " : ", ";
-        text += polozky[i];
-    }
-    return text;
-}
-
-std::size_t BezCR(const char* text) {
-    std::size_t n = 0;
-    for (const char* z = text ? text : ""; *z; ++z)
-        n += *z != '\r';
-    return n;
-}
-
 } // namespace
 
 std::vector<CTextyLekce> TextyKurzu(const char* slozka, std::int32_t doCisla) {
@@ -221,7 +204,7 @@ void NaplnLekci(CLekce& lekce, const CProcviceni& p) {
         lekce.Opis = 0;
         lekce.Cas = -10;
     }
-    const std::size_t delkaLekce = BezCR(lekce.Zadani.get());
+    const std::size_t delkaLekce = BezCR(lekce.Zadani ? lekce.Zadani.get() : "").size();
     if (lekce.Cas > 0 && delkaLekce > 0) {
         const std::uint64_t cas =
             (std::uint64_t(lekce.Cas) * p.Zadani.size() + delkaLekce - 1) / delkaLekce;

@@ -118,6 +118,16 @@ std::string PopisZameny(const CZamenaZnaku& zamena) {
            std::to_string(zamena.Pocet) + "×";
 }
 
+std::string Vycet(const std::vector<std::string>& polozky) {
+    std::string text;
+    for (std::size_t i = 0; i < polozky.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == polozky.size() ? " a " : ", ";
+        text += polozky[i];
+    }
+    return text;
+}
+
 std::string Procenta(double procenta, int mist) {
     char text[32];
     std::snprintf(text, sizeof text, "%.*f %%", mist, procenta);
@@ -212,13 +222,11 @@ std::string VetaOSlabychKlavesach(const std::vector<CKlavesaChyb>& klavesy) {
                     : "Zatím je málo dat: klávesu hodnotíme, až ji budete mít v zadání alespoň " +
                           std::to_string(NejmeneZadani) + "krát.";
     }
-    const std::size_t n = std::min<std::size_t>(slabe.size(), 3);
-    std::string veta = n == 1 ? "Nejvíc chybujete na klávese " : "Nejvíc chybujete na klávesách ";
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0)
-            veta += i + 1 == n ? " a " : ", ";
+    std::vector<std::string> nazvy;
+    for (std::size_t i = 0; i < std::min<std::size_t>(slabe.size(), 3); ++i) {
         const CKlavesaChyb& k = klavesy[slabe[i]];
-        veta += NazevKlavesy(k) + " (" + Procenta(k.Procenta()) + ")";
+        nazvy.push_back(NazevKlavesy(k) + " (" + Procenta(k.Procenta()) + ")");
     }
-    return veta + ".";
+    return (nazvy.size() == 1 ? "Nejvíc chybujete na klávese " : "Nejvíc chybujete na klávesách ") +
+           Vycet(nazvy) + ".";
 }

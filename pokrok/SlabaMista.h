@@ -57,6 +57,8 @@ std::vector<CZamenaZnaku> CasteZameny(const std::vector<CZaznamCviceni>& zaznamy
 std::string NazevZnaku(std::uint32_t kod);
 // "místo ř píšete ž: 14×".
 std::string PopisZameny(const CZamenaZnaku& zamena);
+// The items in a Czech list: "Ř, Ž a E".
+std::string Vycet(const std::vector<std::string>& polozky);
 // A rate in Czech: "14,3 %", or with mist decimals ("2,10 %").
 std::string Procenta(double procenta, int mist = 1);
 

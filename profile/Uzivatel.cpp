@@ -23,6 +23,15 @@ void OdstranCR(char* cil, const char* zdroj) {
     *cil = '\0';
 }
 
+std::string BezCR(std::string_view text) {
+    std::string bez;
+    bez.reserve(text.size());
+    for (char c : text)
+        if (c != '\r')
+            bez += c;
+    return bez;
+}
+
 std::int32_t VyskaPismaOkna(std::int32_t vyskaPisma) {
     return vyskaPisma >= -200 && vyskaPisma <= -1 ? vyskaPisma : -15;
 }
@@ -121,8 +130,9 @@ bool VlastniLekce(const char* nactena, const char* radek, bool chybi) {
     const std::string_view r = radek;
     if (r == nactena)
         return true;
-    const bool windows = r.find('\\') != std::string_view::npos ||
-                         (r.size() >= 2 && r[1] == ':' && std::isalpha(static_cast<unsigned char>(r[0])));
+    const bool windows =
+        r.find('\\') != std::string_view::npos ||
+        (r.size() >= 2 && r[1] == ':' && std::isalpha(static_cast<unsigned char>(r[0])));
     return chybi && windows && r.substr(r.find_last_of("\\/:") + 1) == nactena;
 }
 

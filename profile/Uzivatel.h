@@ -30,6 +30,8 @@ enum KodKontroly : int {
 
 // Copies the text leaving out every carriage return; cil holds strlen(zdroj) + 1 bytes.
 void OdstranCR(char* cil, const char* zdroj);
+// The text without its carriage returns.
+std::string BezCR(std::string_view text);
 
 // The font height the main window uses for a profile's VyskaPisma: the value
 // itself within -200..-1, otherwise (a hand-edited file) the normal -15.
