@@ -265,16 +265,7 @@ void CLekce::JmenoSouboru(std::int32_t n) {
 }
 
 void CLekce::Vyprazdni() {
-    Zadani.reset();
-    Instrukce.reset();
-    Cislo = 0;
-    JmenoSouboru(0);
-    Cas = -10;
-    Citac = 0;
-    Chybovost = 100;
-    Probiha = false;
-    Procviceni = false;
-    Opis = 0;
+    *this = CLekce();
 }
 
 void CLekce::CisloZeJmena() {

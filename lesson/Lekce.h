@@ -22,6 +22,7 @@ public:
     ~CLekce();
     CLekce(const CLekce&) = delete;
     CLekce& operator=(const CLekce&) = delete;
+    CLekce& operator=(CLekce&&) = default;
 
     // Loads the lesson file (a name in the current directory or a path, Windows-1250).
     // A missing file falls back to lesson 0. True when a lesson has been loaded.
