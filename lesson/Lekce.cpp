@@ -72,12 +72,10 @@ bool CestaWindows(std::string_view jmeno) {
 }
 
 // The file name of a path: what follows its last "/" or "\", or its drive.
-const char* JmenoBezSlozky(const char* cesta) {
-    const char* jmeno = ZacinaDiskem(cesta) ? cesta + 2 : cesta;
-    for (const char* z = jmeno; *z; ++z)
-        if (*z == '/' || *z == '\\')
-            jmeno = z + 1;
-    return jmeno;
+std::string_view JmenoBezSlozky(std::string_view cesta) {
+    if (ZacinaDiskem(cesta))
+        cesta.remove_prefix(2);
+    return cesta.substr(cesta.find_last_of("/\\") + 1);
 }
 
 bool LzeOtevrit(const char* jmeno) {
@@ -238,9 +236,10 @@ bool CLekce::NactiLekci(const char* jmeno) {
 
 bool CLekce::NactiLekciProfilu(const char* jmeno) {
     if (jmeno && CestaWindows(jmeno) && !LzeOtevrit(jmeno)) {
-        const char* soubor = JmenoBezSlozky(jmeno);
-        if (*soubor && LzeOtevrit(soubor))
-            return NactiLekci(soubor);
+        // The file name is the end of jmeno, so it ends where jmeno does.
+        const std::string_view soubor = JmenoBezSlozky(jmeno);
+        if (!soubor.empty() && LzeOtevrit(soubor.data()))
+            return NactiLekci(soubor.data());
     }
     return NactiLekci(jmeno);
 }
@@ -269,8 +268,16 @@ void CLekce::Vyprazdni() {
 }
 
 void CLekce::CisloZeJmena() {
-    const char* znak = JmenoBezSlozky(Soubor);
-    while (*znak && *znak != '-' && (*znak < '0' || *znak > '9'))
-        ++znak;
-    CisloNaZacatku(znak, Cislo);
+    if (const auto cislo = CisloVeJmene(Soubor))
+        Cislo = *cislo;
+}
+
+std::optional<std::int32_t> CisloVeJmene(std::string_view cesta) {
+    const std::string_view jmeno = JmenoBezSlozky(cesta);
+    const auto od = jmeno.find_first_of("-0123456789");
+    std::size_t pozice = 0;
+    std::int32_t cislo = 0;
+    if (od == std::string_view::npos || !CtiCislo(jmeno.substr(od), pozice, cislo))
+        return std::nullopt;
+    return cislo;
 }

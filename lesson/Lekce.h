@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 // The message of a lesson file that cannot be opened for reading.
 inline constexpr const char* ChybaOtevreniLekce = "Chyba pri otvirani souboru s lekci";
@@ -15,6 +17,10 @@ inline constexpr std::size_t NejvetsiLekce = 1 << 20;
 // The longest paragraph of an assignment (characters between two line breaks)
 // that the main window shows at once and types into without delay.
 inline constexpr std::size_t NejdelsiOdstavecZadani = 20000;
+
+// The first number in the file name of a lesson path (its folders left out),
+// as "lekce12.les" gives 12; none when the name has no number.
+std::optional<std::int32_t> CisloVeJmene(std::string_view cesta);
 
 class CLekce {
 public:
