@@ -99,18 +99,16 @@ void LekceDoCp1250(std::string& obsah) {
 }
 
 // The file as the loader sees it: the bytes up to the first NUL.
-enum class Cteni { Nacteno, ChybiVelikost, NelzeOtevrit, PrilisVelky };
-
-Cteni PrectiLekci(const char* jmeno, std::string& obsah) {
+Nacteni PrectiLekci(const char* jmeno, std::string& obsah) {
     Otevreni proc;
     // One byte more than a lesson may have tells a file that is too big.
     if (!NactiCelySoubor(jmeno, obsah, NejvetsiLekce + 1, &proc))
-        return proc == Otevreni::Chybi ? Cteni::ChybiVelikost : Cteni::NelzeOtevrit;
+        return proc == Otevreni::Chybi ? Nacteni::Chybi : Nacteni::NelzeOtevrit;
     if (obsah.size() > NejvetsiLekce)
-        return Cteni::PrilisVelky;
+        return Nacteni::PrilisVelky;
     obsah.resize(std::strlen(obsah.c_str()));
     LekceDoCp1250(obsah);
-    return Cteni::Nacteno;
+    return Nacteni::Nacteno;
 }
 
 // Whether a paragraph of the assignment is longer than the window can show at
@@ -152,9 +150,31 @@ std::string ZadaniOpisu(std::string_view zadani, std::int32_t minuty) {
     return text;
 }
 
-// Set while lesson 0 is being loaded in place of a missing file: if lesson 0 is
-// missing too, the load ends there instead of falling back again.
-bool NahradniNacteni = false;
+// The message of a read that has not loaded the lesson; none for Nacteno.
+void Oznam(Nacteni vysledek) {
+    switch (vysledek) {
+    case Nacteni::Nacteno:
+        return;
+    case Nacteni::Chybi:
+        Zprava(ChybaVelikosti, Chyba, Ikona::Chyba);
+        return;
+    case Nacteni::NelzeOtevrit:
+        Zprava(ChybaOtevreni, Chyba, Ikona::Chyba);
+        return;
+    case Nacteni::PrilisVelky:
+        Zprava(ChybaVelikostiLekce, Chyba, Ikona::Chyba);
+        return;
+    case Nacteni::SpatnyFormat:
+        Zprava(ChybaFormatu, Chyba, Ikona::Chyba);
+        return;
+    case Nacteni::DlouhyOdstavec: {
+        char zprava[200];
+        std::snprintf(zprava, sizeof zprava, ChybaOdstavce, NejdelsiOdstavecZadani);
+        Zprava(zprava, Chyba, Ikona::Chyba);
+        return;
+    }
+    }
+}
 
 } // namespace
 
@@ -165,54 +185,37 @@ CLekce::CLekce() {
 CLekce::~CLekce() = default;
 
 bool CLekce::NactiLekci(const char* jmeno) {
-    if (!jmeno || std::strlen(jmeno) >= sizeof Soubor) {
-        Zprava(ChybaOtevreni, Chyba, Ikona::Chyba);
-        return false;
-    }
+    return PoNacteni(NactiBezZprav(jmeno));
+}
+
+bool CLekce::PoNacteni(Nacteni vysledek) {
+    Oznam(vysledek);
+    if (vysledek != Nacteni::Chybi)
+        return vysledek == Nacteni::Nacteno;
+    char puvodni[sizeof Soubor];
+    std::memcpy(puvodni, Soubor, sizeof Soubor);
+    JmenoSouboru(0);
+    const Nacteni nula = NactiBezZprav(Soubor);
+    if (nula != Nacteni::Chybi) // lesson 0 missing too: the message above says so
+        Oznam(nula);
+    if (nula != Nacteni::Nacteno) // nothing loaded: the lesson keeps its name too
+        std::memcpy(Soubor, puvodni, sizeof Soubor);
+    return nula == Nacteni::Nacteno;
+}
+
+Nacteni CLekce::NactiBezZprav(const char* jmeno) {
+    if (!jmeno || std::strlen(jmeno) >= sizeof Soubor)
+        return Nacteni::NelzeOtevrit;
 
     std::string obsah;
-    switch (PrectiLekci(jmeno, obsah)) {
-    case Cteni::Nacteno:
-        break;
-    case Cteni::NelzeOtevrit:
-        Zprava(ChybaOtevreni, Chyba, Ikona::Chyba);
-        return false;
-    case Cteni::PrilisVelky:
-        Zprava(ChybaVelikostiLekce, Chyba, Ikona::Chyba);
-        return false;
-    case Cteni::ChybiVelikost: {
-        if (NahradniNacteni)
-            return false; // lesson 0 is missing as well; its message has been shown
-        Zprava(ChybaVelikosti, Chyba, Ikona::Chyba);
-        char puvodni[sizeof Soubor];
-        std::memcpy(puvodni, Soubor, sizeof Soubor);
-        JmenoSouboru(0);
-        bool nacteno;
-        {
-            struct Nahrada {
-                Nahrada() { NahradniNacteni = true; }
-                ~Nahrada() { NahradniNacteni = false; }
-            } nahrada;
-            nacteno = NactiLekci(Soubor);
-        }
-        if (!nacteno) // nothing loaded: the lesson keeps its name too
-            std::memcpy(Soubor, puvodni, sizeof Soubor);
-        return nacteno;
-    }
-    }
-
+    if (const Nacteni precteno = PrectiLekci(jmeno, obsah); precteno != Nacteni::Nacteno)
+        return precteno;
     std::string_view zadani, instrukce, cas, chybovost;
     if (!NajdiSekci(obsah, SekceZadani, zadani) || !NajdiSekci(obsah, SekceInstrukce, instrukce) ||
-        !NajdiSekci(obsah, SekceCas, cas) || !NajdiSekci(obsah, SekceChybovost, chybovost)) {
-        Zprava(ChybaFormatu, Chyba, Ikona::Chyba);
-        return false;
-    }
-    if (DlouhyOdstavec(zadani)) {
-        char zprava[200];
-        std::snprintf(zprava, sizeof zprava, ChybaOdstavce, NejdelsiOdstavecZadani);
-        Zprava(zprava, Chyba, Ikona::Chyba);
-        return false;
-    }
+        !NajdiSekci(obsah, SekceCas, cas) || !NajdiSekci(obsah, SekceChybovost, chybovost))
+        return Nacteni::SpatnyFormat;
+    if (DlouhyOdstavec(zadani))
+        return Nacteni::DlouhyOdstavec;
 
     Opis = MinutyOpisu(obsah);
     Zadani = Kopie(Opis ? ZadaniOpisu(zadani, Opis) : zadani);
@@ -231,7 +234,7 @@ bool CLekce::NactiLekci(const char* jmeno) {
     CisloZeJmena();
     Probiha = false;
     Procviceni = false;
-    return true;
+    return Nacteni::Nacteno;
 }
 
 bool CLekce::NactiLekciProfilu(const char* jmeno) {
