@@ -78,12 +78,9 @@ std::string_view JmenoBezSlozky(std::string_view cesta) {
     return cesta.substr(cesta.find_last_of("/\\") + 1);
 }
 
-bool LzeOtevrit(const char* jmeno) {
-    std::FILE* f = OtevriSoubor(jmeno, "rb");
-    if (!f)
-        return false;
-    std::fclose(f);
-    return true;
+// Whether the file was not opened at all.
+bool Neotevreno(Nacteni vysledek) {
+    return vysledek == Nacteni::Chybi || vysledek == Nacteni::NelzeOtevrit;
 }
 
 // Teachers' editors save UTF-8: such a file is turned into Windows-1250, a
@@ -237,14 +234,24 @@ Nacteni CLekce::NactiBezZprav(const char* jmeno) {
     return Nacteni::Nacteno;
 }
 
-bool CLekce::NactiLekciProfilu(const char* jmeno) {
-    if (jmeno && CestaWindows(jmeno) && !LzeOtevrit(jmeno)) {
+LekceRadku CLekce::NactiLekciProfilu(const char* jmeno) {
+    const Nacteni radek = NactiBezZprav(jmeno);
+    if (radek == Nacteni::Nacteno)
+        return LekceRadku::Vlastni;
+    const bool chybi = radek == Nacteni::Chybi;
+    if (jmeno && CestaWindows(jmeno) && Neotevreno(radek)) {
         // The file name is the end of jmeno, so it ends where jmeno does.
         const std::string_view soubor = JmenoBezSlozky(jmeno);
-        if (!soubor.empty() && LzeOtevrit(soubor.data()))
-            return NactiLekci(soubor.data());
+        const Nacteni podleJmena = soubor.empty() ? Nacteni::Chybi : NactiBezZprav(soubor.data());
+        if (!Neotevreno(podleJmena)) {
+            if (PoNacteni(podleJmena))
+                return chybi ? LekceRadku::Vlastni : LekceRadku::Nahradni;
+            return chybi ? LekceRadku::ChybiSoubor : LekceRadku::Zadna;
+        }
     }
-    return NactiLekci(jmeno);
+    if (PoNacteni(radek))
+        return LekceRadku::Nahradni;
+    return chybi ? LekceRadku::ChybiSoubor : LekceRadku::Zadna;
 }
 
 bool CLekce::Dalsi() {

@@ -28,6 +28,15 @@ enum class Nacteni {
     DlouhyOdstavec, // an assignment paragraph beyond NejdelsiOdstavecZadani
 };
 
+// What a profile's lesson line has loaded.
+enum class LekceRadku {
+    Vlastni,     // its own lesson: its file, or for a Windows path missing here its file name
+    Nahradni,    // another in its place: lesson 0 for a missing file, or the file name of a
+                 // Windows path that is there but does not open
+    ChybiSoubor, // none: the line's file is missing
+    Zadna,       // none: the line's file is there but is no lesson
+};
+
 // The first number in the file name of a lesson path (its folders left out),
 // as "lekce12.les" gives 12; none when the name has no number.
 std::optional<std::int32_t> CisloVeJmene(std::string_view cesta);
@@ -51,7 +60,7 @@ public:
     // Loads the lesson named on a profile's lesson line. A Windows path there
     // (C:\Kurz\les\lekce7.les, ..\les\lekce7.les) that does not open as it
     // stands is looked for by its file name in the current folder first.
-    bool NactiLekciProfilu(const char* jmeno);
+    LekceRadku NactiLekciProfilu(const char* jmeno);
     // Loads the lesson with the next number.
     bool Dalsi();
     // Soubor becomes the file name of lesson n: lekce<n>.les.
