@@ -72,20 +72,15 @@ bool CestaWindows(std::string_view jmeno) {
 }
 
 // The file name of a path: what follows its last "/" or "\", or its drive.
-const char* JmenoBezSlozky(const char* cesta) {
-    const char* jmeno = ZacinaDiskem(cesta) ? cesta + 2 : cesta;
-    for (const char* z = jmeno; *z; ++z)
-        if (*z == '/' || *z == '\\')
-            jmeno = z + 1;
-    return jmeno;
+std::string_view JmenoBezSlozky(std::string_view cesta) {
+    if (ZacinaDiskem(cesta))
+        cesta.remove_prefix(2);
+    return cesta.substr(cesta.find_last_of("/\\") + 1);
 }
 
-bool LzeOtevrit(const char* jmeno) {
-    std::FILE* f = OtevriSoubor(jmeno, "rb");
-    if (!f)
-        return false;
-    std::fclose(f);
-    return true;
+// Whether the file was not opened at all.
+bool Neotevreno(Nacteni vysledek) {
+    return vysledek == Nacteni::Chybi || vysledek == Nacteni::NelzeOtevrit;
 }
 
 // Teachers' editors save UTF-8: such a file is turned into Windows-1250, a
@@ -101,18 +96,16 @@ void LekceDoCp1250(std::string& obsah) {
 }
 
 // The file as the loader sees it: the bytes up to the first NUL.
-enum class Cteni { Nacteno, ChybiVelikost, NelzeOtevrit, PrilisVelky };
-
-Cteni PrectiLekci(const char* jmeno, std::string& obsah) {
+Nacteni PrectiLekci(const char* jmeno, std::string& obsah) {
     Otevreni proc;
     // One byte more than a lesson may have tells a file that is too big.
     if (!NactiCelySoubor(jmeno, obsah, NejvetsiLekce + 1, &proc))
-        return proc == Otevreni::Chybi ? Cteni::ChybiVelikost : Cteni::NelzeOtevrit;
+        return proc == Otevreni::Chybi ? Nacteni::Chybi : Nacteni::NelzeOtevrit;
     if (obsah.size() > NejvetsiLekce)
-        return Cteni::PrilisVelky;
+        return Nacteni::PrilisVelky;
     obsah.resize(std::strlen(obsah.c_str()));
     LekceDoCp1250(obsah);
-    return Cteni::Nacteno;
+    return Nacteni::Nacteno;
 }
 
 // Whether a paragraph of the assignment is longer than the window can show at
@@ -154,9 +147,31 @@ std::string ZadaniOpisu(std::string_view zadani, std::int32_t minuty) {
     return text;
 }
 
-// Set while lesson 0 is being loaded in place of a missing file: if lesson 0 is
-// missing too, the load ends there instead of falling back again.
-bool NahradniNacteni = false;
+// The message of a read that has not loaded the lesson; none for Nacteno.
+void Oznam(Nacteni vysledek) {
+    switch (vysledek) {
+    case Nacteni::Nacteno:
+        return;
+    case Nacteni::Chybi:
+        Zprava(ChybaVelikosti, Chyba, Ikona::Chyba);
+        return;
+    case Nacteni::NelzeOtevrit:
+        Zprava(ChybaOtevreni, Chyba, Ikona::Chyba);
+        return;
+    case Nacteni::PrilisVelky:
+        Zprava(ChybaVelikostiLekce, Chyba, Ikona::Chyba);
+        return;
+    case Nacteni::SpatnyFormat:
+        Zprava(ChybaFormatu, Chyba, Ikona::Chyba);
+        return;
+    case Nacteni::DlouhyOdstavec: {
+        char zprava[200];
+        std::snprintf(zprava, sizeof zprava, ChybaOdstavce, NejdelsiOdstavecZadani);
+        Zprava(zprava, Chyba, Ikona::Chyba);
+        return;
+    }
+    }
+}
 
 } // namespace
 
@@ -167,54 +182,37 @@ CLekce::CLekce() {
 CLekce::~CLekce() = default;
 
 bool CLekce::NactiLekci(const char* jmeno) {
-    if (!jmeno || std::strlen(jmeno) >= sizeof Soubor) {
-        Zprava(ChybaOtevreni, Chyba, Ikona::Chyba);
-        return false;
-    }
+    return PoNacteni(NactiBezZprav(jmeno));
+}
+
+bool CLekce::PoNacteni(Nacteni vysledek) {
+    Oznam(vysledek);
+    if (vysledek != Nacteni::Chybi)
+        return vysledek == Nacteni::Nacteno;
+    char puvodni[sizeof Soubor];
+    std::memcpy(puvodni, Soubor, sizeof Soubor);
+    JmenoSouboru(0);
+    const Nacteni nula = NactiBezZprav(Soubor);
+    if (nula != Nacteni::Chybi) // lesson 0 missing too: the message above says so
+        Oznam(nula);
+    if (nula != Nacteni::Nacteno) // nothing loaded: the lesson keeps its name too
+        std::memcpy(Soubor, puvodni, sizeof Soubor);
+    return nula == Nacteni::Nacteno;
+}
+
+Nacteni CLekce::NactiBezZprav(const char* jmeno) {
+    if (!jmeno || std::strlen(jmeno) >= sizeof Soubor)
+        return Nacteni::NelzeOtevrit;
 
     std::string obsah;
-    switch (PrectiLekci(jmeno, obsah)) {
-    case Cteni::Nacteno:
-        break;
-    case Cteni::NelzeOtevrit:
-        Zprava(ChybaOtevreni, Chyba, Ikona::Chyba);
-        return false;
-    case Cteni::PrilisVelky:
-        Zprava(ChybaVelikostiLekce, Chyba, Ikona::Chyba);
-        return false;
-    case Cteni::ChybiVelikost: {
-        if (NahradniNacteni)
-            return false; // lesson 0 is missing as well; its message has been shown
-        Zprava(ChybaVelikosti, Chyba, Ikona::Chyba);
-        char puvodni[sizeof Soubor];
-        std::memcpy(puvodni, Soubor, sizeof Soubor);
-        JmenoSouboru(0);
-        bool nacteno;
-        {
-            struct Nahrada {
-                Nahrada() { NahradniNacteni = true; }
-                ~Nahrada() { NahradniNacteni = false; }
-            } nahrada;
-            nacteno = NactiLekci(Soubor);
-        }
-        if (!nacteno) // nothing loaded: the lesson keeps its name too
-            std::memcpy(Soubor, puvodni, sizeof Soubor);
-        return nacteno;
-    }
-    }
-
+    if (const Nacteni precteno = PrectiLekci(jmeno, obsah); precteno != Nacteni::Nacteno)
+        return precteno;
     std::string_view zadani, instrukce, cas, chybovost;
     if (!NajdiSekci(obsah, SekceZadani, zadani) || !NajdiSekci(obsah, SekceInstrukce, instrukce) ||
-        !NajdiSekci(obsah, SekceCas, cas) || !NajdiSekci(obsah, SekceChybovost, chybovost)) {
-        Zprava(ChybaFormatu, Chyba, Ikona::Chyba);
-        return false;
-    }
-    if (DlouhyOdstavec(zadani)) {
-        char zprava[200];
-        std::snprintf(zprava, sizeof zprava, ChybaOdstavce, NejdelsiOdstavecZadani);
-        Zprava(zprava, Chyba, Ikona::Chyba);
-        return false;
-    }
+        !NajdiSekci(obsah, SekceCas, cas) || !NajdiSekci(obsah, SekceChybovost, chybovost))
+        return Nacteni::SpatnyFormat;
+    if (DlouhyOdstavec(zadani))
+        return Nacteni::DlouhyOdstavec;
 
     Opis = MinutyOpisu(obsah);
     Zadani = Kopie(Opis ? ZadaniOpisu(zadani, Opis) : zadani);
@@ -233,16 +231,27 @@ bool CLekce::NactiLekci(const char* jmeno) {
     CisloZeJmena();
     Probiha = false;
     Procviceni = false;
-    return true;
+    return Nacteni::Nacteno;
 }
 
-bool CLekce::NactiLekciProfilu(const char* jmeno) {
-    if (jmeno && CestaWindows(jmeno) && !LzeOtevrit(jmeno)) {
-        const char* soubor = JmenoBezSlozky(jmeno);
-        if (*soubor && LzeOtevrit(soubor))
-            return NactiLekci(soubor);
+LekceRadku CLekce::NactiLekciProfilu(const char* jmeno) {
+    const Nacteni radek = NactiBezZprav(jmeno);
+    if (radek == Nacteni::Nacteno)
+        return LekceRadku::Vlastni;
+    const bool chybi = radek == Nacteni::Chybi;
+    if (jmeno && CestaWindows(jmeno) && Neotevreno(radek)) {
+        // The file name is the end of jmeno, so it ends where jmeno does.
+        const std::string_view soubor = JmenoBezSlozky(jmeno);
+        const Nacteni podleJmena = soubor.empty() ? Nacteni::Chybi : NactiBezZprav(soubor.data());
+        if (!Neotevreno(podleJmena)) {
+            if (PoNacteni(podleJmena))
+                return chybi ? LekceRadku::Vlastni : LekceRadku::Nahradni;
+            return chybi ? LekceRadku::ChybiSoubor : LekceRadku::Zadna;
+        }
     }
-    return NactiLekci(jmeno);
+    if (PoNacteni(radek))
+        return LekceRadku::Nahradni;
+    return chybi ? LekceRadku::ChybiSoubor : LekceRadku::Zadna;
 }
 
 bool CLekce::Dalsi() {
@@ -265,21 +274,20 @@ void CLekce::JmenoSouboru(std::int32_t n) {
 }
 
 void CLekce::Vyprazdni() {
-    Zadani.reset();
-    Instrukce.reset();
-    Cislo = 0;
-    JmenoSouboru(0);
-    Cas = -10;
-    Citac = 0;
-    Chybovost = 100;
-    Probiha = false;
-    Procviceni = false;
-    Opis = 0;
+    *this = CLekce();
 }
 
 void CLekce::CisloZeJmena() {
-    const char* znak = JmenoBezSlozky(Soubor);
-    while (*znak && *znak != '-' && (*znak < '0' || *znak > '9'))
-        ++znak;
-    CisloNaZacatku(znak, Cislo);
+    if (const auto cislo = CisloVeJmene(Soubor))
+        Cislo = *cislo;
+}
+
+std::optional<std::int32_t> CisloVeJmene(std::string_view cesta) {
+    const std::string_view jmeno = JmenoBezSlozky(cesta);
+    const auto od = jmeno.find_first_of("-0123456789");
+    std::size_t pozice = 0;
+    std::int32_t cislo = 0;
+    if (od == std::string_view::npos || !CtiCislo(jmeno.substr(od), pozice, cislo))
+        return std::nullopt;
+    return cislo;
 }

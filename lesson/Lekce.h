@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 // The message of a lesson file that cannot be opened for reading.
 inline constexpr const char* ChybaOtevreniLekce = "Chyba pri otvirani souboru s lekci";
@@ -16,22 +18,49 @@ inline constexpr std::size_t NejvetsiLekce = 1 << 20;
 // that the main window shows at once and types into without delay.
 inline constexpr std::size_t NejdelsiOdstavecZadani = 20000;
 
+// How reading a lesson file ended.
+enum class Nacteni {
+    Nacteno,
+    Chybi,          // no such file, or a folder in its place
+    NelzeOtevrit,   // there but unreadable, or a name beyond Soubor
+    PrilisVelky,    // beyond NejvetsiLekce
+    SpatnyFormat,   // a section marker missing
+    DlouhyOdstavec, // an assignment paragraph beyond NejdelsiOdstavecZadani
+};
+
+// What a profile's lesson line has loaded.
+enum class LekceRadku {
+    Vlastni,     // its own lesson: its file, or for a Windows path missing here its file name
+    Nahradni,    // another in its place: lesson 0 for a missing file, or the file name of a
+                 // Windows path that is there but does not open
+    ChybiSoubor, // none: the line's file is missing
+    Zadna,       // none: the line's file is there but is no lesson
+};
+
+// The first number in the file name of a lesson path (its folders left out),
+// as "lekce12.les" gives 12; none when the name has no number.
+std::optional<std::int32_t> CisloVeJmene(std::string_view cesta);
+
 class CLekce {
 public:
     CLekce();
     ~CLekce();
     CLekce(const CLekce&) = delete;
     CLekce& operator=(const CLekce&) = delete;
+    CLekce& operator=(CLekce&&) = default;
 
     // Loads the lesson file (a name in the current directory or a path, Windows-1250).
     // A missing file falls back to lesson 0. True when a lesson has been loaded.
     // A file in UTF-8 (with a byte-order mark, or valid UTF-8 with a character of
     // several bytes) is read as UTF-8, every other file as Windows-1250.
     bool NactiLekci(const char* jmeno);
+    // Loads the lesson file as NactiLekci does, but shows no message and takes
+    // no lesson in its place: on anything but Nacteno nothing changes.
+    Nacteni NactiBezZprav(const char* jmeno);
     // Loads the lesson named on a profile's lesson line. A Windows path there
     // (C:\Kurz\les\lekce7.les, ..\les\lekce7.les) that does not open as it
     // stands is looked for by its file name in the current folder first.
-    bool NactiLekciProfilu(const char* jmeno);
+    LekceRadku NactiLekciProfilu(const char* jmeno);
     // Loads the lesson with the next number.
     bool Dalsi();
     // Soubor becomes the file name of lesson n: lekce<n>.les.
@@ -58,6 +87,10 @@ public:
     // an ordinary lesson. A test runs that long (Cas), stops at no error limit
     // (Chybovost 100) and has its assignment repeated so that it never runs out.
     std::int32_t Opis = 0;
+
+private:
+    // After a read: its message, and for a missing file lesson 0 in its place.
+    bool PoNacteni(Nacteni vysledek);
 };
 
 // The longest timed copy test, in minutes.

@@ -5,7 +5,6 @@
 #include "platform/Cteni.h"
 #include "platform/Kodovani.h"
 #include "platform/Seznam.h"
-#include "platform/Zprava.h"
 
 #include <algorithm>
 #include <map>
@@ -54,20 +53,13 @@ std::vector<double> MinutyPoDnech(const std::vector<CZaznamCviceni>& zaznamy, st
     return minuty;
 }
 
-bool NactiLekciTise(const std::string& cesta, CLekce& lekce) {
-    const ObsluhaZprav predchozi = NastavObsluhuZprav([](const char*, const char*, Ikona) {});
-    const bool nacteno = lekce.NactiLekci(cesta.c_str()) && cesta == lekce.Soubor;
-    NastavObsluhuZprav(predchozi);
-    return nacteno;
-}
-
 namespace {
 
 // The first line of the lesson's instructions.
 std::string PrvniRadekInstrukci(const std::string& cesta) {
     std::string nazev;
-    CLekce lekce;
-    if (NactiLekciTise(cesta, lekce) && lekce.Instrukce) {
+    CLekce lekce; // quietly: a list of the course stops at no damaged file
+    if (lekce.NactiBezZprav(cesta.c_str()) == Nacteni::Nacteno && lekce.Instrukce) {
         std::string_view text = lekce.Instrukce.get();
         text = text.substr(0, text.find_first_of("\r\n"));
         const auto od = text.find_first_not_of(" \t");

@@ -12,8 +12,6 @@
 #include <string_view>
 #include <vector>
 
-class CLekce;
-
 // A record's lesson file by its name alone, whether the record holds a path of
 // this system or a Windows one.
 std::string_view JmenoLekce(std::string_view cesta);
@@ -48,11 +46,6 @@ struct CLekceKurzu {
     double PosledniChybovost = 0;
     bool Splnena = false; // an attempt met both limits and reached the end
 };
-
-// Reads a lesson as the program reads it, but quietly: a list of the course
-// must not stop at a message per damaged file. False when the file named could
-// not be loaded (no fallback to lesson 0 counts).
-bool NactiLekciTise(const std::string& cesta, CLekce& lekce);
 
 // The lessons lekce<number>.les of the folder (Windows-1250), by number, not read.
 std::vector<CLekceKurzu> SouboryLekci(const char* slozka);

@@ -60,7 +60,8 @@ std::vector<CTextyLekce> TextyKurzu(const char* slozka, std::int32_t doCisla) {
         if (l.Cislo < 0 || l.Cislo > doCisla)
             continue;
         CLekce lekce;
-        if (NactiLekciTise(std::string(slozka) + "/" + l.Soubor, lekce))
+        const std::string cesta = std::string(slozka) + "/" + l.Soubor;
+        if (lekce.NactiBezZprav(cesta.c_str()) == Nacteni::Nacteno)
             texty.push_back({lekce.Zadani.get(), lekce.Instrukce.get()});
     }
     return texty;

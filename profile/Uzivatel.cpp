@@ -7,7 +7,6 @@
 #include "platform/Zprava.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -113,29 +112,6 @@ bool UlozSoubor(const char* jmeno, const std::string& obsah) {
     return true;
 }
 
-// Whether the lesson file is missing: its load then falls back to lesson 0 by itself.
-bool LekceChybi(const char* jmeno) {
-    Otevreni proc;
-    if (std::FILE* f = OtevriSoubor(jmeno, "rb", &proc)) {
-        std::fclose(f);
-        return false;
-    }
-    return proc == Otevreni::Chybi;
-}
-
-// Whether the lesson loaded is the one the profile's line names: that line
-// itself, or for a Windows path that does not open here, its file name found in
-// the lesson folder.
-bool VlastniLekce(const char* nactena, const char* radek, bool chybi) {
-    const std::string_view r = radek;
-    if (r == nactena)
-        return true;
-    const bool windows =
-        r.find('\\') != std::string_view::npos ||
-        (r.size() >= 2 && r[1] == ':' && std::isalpha(static_cast<unsigned char>(r[0])));
-    return chybi && windows && r.substr(r.find_last_of("\\/:") + 1) == nactena;
-}
-
 } // namespace
 
 bool CUzivatel::UlozProfil() {
@@ -178,13 +154,13 @@ bool CUzivatel::ZamkniProfil(CZamek& zamek) const {
 
 void CUzivatel::NactiLekciProfilu(const char* jmeno) {
     LekceProfilu[0] = '\0';
-    const bool chybi = LekceChybi(jmeno);
-    bool nacteno = Lekce->NactiLekciProfilu(jmeno);
-    if (nacteno && VlastniLekce(Lekce->Soubor, jmeno, chybi))
-        return; // the profile's own lesson
-    // Lesson 0 for this session; the profile keeps its line.
+    const LekceRadku lekce = Lekce->NactiLekciProfilu(jmeno);
+    if (lekce == LekceRadku::Vlastni)
+        return;
+    // Another lesson for this session; the profile keeps its line.
     std::snprintf(LekceProfilu, sizeof LekceProfilu, "%s", jmeno);
-    if (!nacteno && !chybi) { // a missing lesson has had lesson 0 tried in its place
+    bool nacteno = lekce == LekceRadku::Nahradni;
+    if (lekce == LekceRadku::Zadna) { // a missing lesson has had lesson 0 tried in its place
         Lekce->JmenoSouboru(0);
         nacteno = std::strcmp(Lekce->Soubor, jmeno) != 0 && Lekce->NactiLekci(Lekce->Soubor);
     }

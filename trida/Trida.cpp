@@ -10,9 +10,7 @@
 #include "profile/Uzivatel.h"
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
-#include <limits>
 #include <map>
 #include <set>
 #include <string_view>
@@ -20,19 +18,6 @@
 namespace {
 
 constexpr std::int64_t kDen = 86400;
-
-// The lesson's number as the program takes it from the lesson line.
-std::optional<std::int32_t> CisloLekce(const std::string& radek) {
-    CLekce lekce;
-    if (radek.size() >= sizeof lekce.Soubor)
-        return std::nullopt;
-    std::memcpy(lekce.Soubor, radek.c_str(), radek.size() + 1);
-    lekce.Cislo = std::numeric_limits<std::int32_t>::min();
-    lekce.CisloZeJmena();
-    if (lekce.Cislo == std::numeric_limits<std::int32_t>::min())
-        return std::nullopt;
-    return lekce.Cislo;
-}
 
 // Reads the profile's lesson line; the warning when it cannot be read whole.
 void CtiProfil(const std::string& soubor, CZakTridy& zak) {
@@ -53,7 +38,7 @@ void CtiProfil(const std::string& soubor, CZakTridy& zak) {
     PrectiProfil(obsah, profil);
     if (!profil.Cely)
         zak.Varovani = "Profil je poškozen, přečten jen zčásti.";
-    zak.Lekce = profil.Lekce.empty() ? std::optional<std::int32_t>(0) : CisloLekce(profil.Lekce);
+    zak.Lekce = profil.Lekce.empty() ? std::optional<std::int32_t>(0) : CisloVeJmene(profil.Lekce);
 }
 
 // The weakest keys of the whole history, by the same rates as the weak-spot window.
