@@ -1,13 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of a benchmark: medians and the 99th percentile of samples taken side
-// by side, printed as ratios beside their targets.
+// by side, printed as ratios beside their targets; and the files a benchmark
+// writes for itself.
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+// The file made anew with exactly these bytes.
+inline void Zapis(const std::filesystem::path& cesta, const std::string& obsah) {
+    std::ofstream(cesta, std::ios::binary | std::ios::trunc) << obsah;
+}
+
+inline double Ms(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 inline double Percentil(std::vector<double> vzorky, double podil) {
     if (vzorky.empty())

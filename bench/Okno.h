@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the benchmarks of the main window share: a course folder of their own, a
-// key as the keyboard delivers it, timed and taken back, and the profile choice
-// at start-up answered.
+// What the benchmarks of the program's windows share: a course folder of their
+// own, a key as the keyboard delivers it, timed and taken back, and the profile
+// choice at start-up answered.
 #pragma once
 
 #include "profile/Profil_unit2.h"

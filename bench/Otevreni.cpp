@@ -24,7 +24,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -37,14 +36,6 @@ using Hodiny = std::chrono::steady_clock;
 // The targets: a window up within a second, a key within a frame.
 constexpr double kOtevreniMs = 1000;
 constexpr double kKlavesaMs = 16;
-
-void Zapis(const fs::path& cesta, const std::string& obsah) {
-    std::ofstream(cesta, std::ios::binary | std::ios::trunc) << obsah;
-}
-
-double Ms(Hodiny::time_point od) {
-    return std::chrono::duration<double, std::milli>(Hodiny::now() - od).count();
-}
 
 // Czech words (Windows-1250) in paragraphs of the given length, each paragraph
 // either words with blanks between them or one word.
@@ -145,7 +136,7 @@ int main(int argc, char** argv) {
             okno->show();
             okno->repaint();
             QCoreApplication::processEvents();
-            otevreni.push_back(Ms(t0));
+            otevreni.push_back(Ms(Hodiny::now() - t0));
             if (std::strcmp(okno->Uzivatel->Lekce->Soubor, "lekce1.les") != 0) {
                 std::printf("  not opened: %s\n", zpravy.empty() ? "" : zpravy[0].c_str());
                 return 2;
@@ -183,7 +174,7 @@ int main(int argc, char** argv) {
             okno->show();
             okno->repaint();
             QCoreApplication::processEvents();
-            otevreni.push_back(Ms(t0));
+            otevreni.push_back(Ms(Hodiny::now() - t0));
         }
         vse &= MedianVzorku(otevreni) <= kOtevreniMs;
         Vypis("refused, lesson 0 shown", MedianVzorku(otevreni), kOtevreniMs);
@@ -201,7 +192,7 @@ int main(int argc, char** argv) {
                 QWidget* box = QApplication::activeModalWidget();
                 if (!box)
                     return;
-                ukazano = Ms(t0);
+                ukazano = Ms(Hodiny::now() - t0);
                 box->close();
             });
             t0 = Hodiny::now();

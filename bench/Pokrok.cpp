@@ -7,20 +7,18 @@
 //   klavko_bench_pokrok --zapis FILE [N]    writes the generated history of N records
 #include "app/Klavesnice.h"
 #include "bench/Merici.h"
+#include "bench/Okno.h"
 #include "platform/Zprava.h"
 #include "platform/qt/Aplikace.h"
 #include "pokrok/Cviceni.h"
 #include "pokrok/Pokrok_unit9.h"
 #include "profile/Uzivatel.h"
 
-#include <QWindow>
-
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -66,22 +64,11 @@ std::string Historie(int n, std::time_t ted) {
     return obsah;
 }
 
-void Zapis(const fs::path& cesta, const std::string& obsah) {
-    std::ofstream(cesta, std::ios::binary | std::ios::trunc) << obsah;
-}
-
-double Ms(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
 // The window opened, shown and drawn, then closed.
 double Otevri() {
     const auto t0 = std::chrono::steady_clock::now();
     TPokrokForm okno("../Jana.his", "Jana", ".", true);
-    okno.show();
-    while (!okno.windowHandle() || !okno.windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    okno.repaint(); // everything drawn, the charts too
+    UkazNakreslene(&okno); // everything drawn, the charts too
     const auto t1 = std::chrono::steady_clock::now();
     return Ms(t1 - t0);
 }
@@ -97,15 +84,10 @@ int main(int argc, char** argv) {
     const int otevreni = argc > 1 ? std::atoi(argv[1]) : 15;
     NastavObsluhuZprav([](const char*, const char*, Ikona) {});
 
-    std::string sablona = (fs::temp_directory_path() / "klavko-bench-XXXXXX").string();
-    if (!mkdtemp(sablona.data()))
-        return 2;
-    const fs::path koren = sablona;
-    fs::create_directory(koren / "les");
+    const KurzBenchmarku kurz;
     for (const auto& soubor : fs::directory_iterator(fs::path(KLAVKO_DATA) / "les"))
-        fs::copy_file(soubor.path(), koren / "les" / soubor.path().filename());
-    fs::copy_file(fs::path(KLAVKO_DATA) / "layout.key", koren / "layout.key");
-    fs::current_path(koren / "les");
+        fs::copy_file(soubor.path(), kurz.koren / "les" / soubor.path().filename());
+    fs::current_path(kurz.koren / "les");
     const std::string historie = Historie(10000, std::time(nullptr));
     Zapis("../Jana.his", historie);
 
@@ -155,9 +137,5 @@ int main(int argc, char** argv) {
     std::printf("%-44s %9.2f  p99 %7.2f ms (added to the end; target: a few ms)\n",
                 "end of an exercise: the history's record", MedianVzorku(zaznam),
                 Percentil(zaznam, 0.99));
-
-    std::error_code chyba;
-    fs::current_path(koren.parent_path(), chyba);
-    fs::remove_all(koren, chyba);
     return splneno ? 0 : 1;
 }

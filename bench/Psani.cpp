@@ -23,7 +23,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 
@@ -33,10 +32,6 @@ namespace {
 
 int Opakovani = 1000; // keys per case and window
 const int Kola = 10;  // rounds, each of the start and the end in turn
-
-void Zapis(const fs::path& cesta, const std::string& obsah) {
-    std::ofstream(cesta, std::ios::binary | std::ios::trunc) << obsah;
-}
 
 // A Czech text of the given length (Windows-1250), broken with CR LF into lines
 // of about 60 characters, or into paragraphs as long as a lesson may have them.

@@ -73,7 +73,7 @@ Vysledek Spust(xcb_connection_t* x, const char* program, const char* adresar) {
         std::fprintf(stderr, "%s showed no window\n", program);
         std::exit(2);
     }
-    v.ms = std::chrono::duration<double, std::milli>(Hodiny::now() - t0).count();
+    v.ms = Ms(Hodiny::now() - t0);
     v.kb = PametKb(pid);
     usleep(1000 * 1000);
     v.kbPozdeji = PametKb(pid);

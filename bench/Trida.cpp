@@ -5,6 +5,7 @@
 // line's CSV of the 1,000.
 //   klavko_bench_trida [OPENINGS] [RECORDS]     (on the display of $DISPLAY)
 #include "bench/Merici.h"
+#include "bench/Okno.h"
 #include "platform/Soubory.h"
 #include "platform/Zprava.h"
 #include "platform/qt/Aplikace.h"
@@ -14,27 +15,17 @@
 
 #include <QProgressDialog>
 #include <QTimer>
-#include <QWindow>
 
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr double kCilTridy = 1000; // milliseconds for a class of 35
-
-void Zapis(const fs::path& cesta, const std::string& obsah) {
-    std::ofstream(cesta, std::ios::binary | std::ios::trunc) << obsah;
-}
-
-double Ms(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
 
 // A pupil's term: n exercises over 120 days, through the course's lessons.
 std::string Historie(int n, int zak, std::time_t ted) {
@@ -87,10 +78,7 @@ double Otevri(bool& prubeh) {
     hlidac.start(20);
     const auto t0 = std::chrono::steady_clock::now();
     TTridaForm okno(SeznamProfilu(), std::time(nullptr), CKlavesnice());
-    okno.show();
-    while (!okno.windowHandle() || !okno.windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    okno.repaint();
+    UkazNakreslene(&okno);
     return Ms(std::chrono::steady_clock::now() - t0);
 }
 
@@ -103,12 +91,8 @@ int main(int argc, char** argv) {
     NastavObsluhuZprav([](const char*, const char*, Ikona) {});
     bool splneno = true;
     for (const int zaku : {35, 1000}) {
-        std::string sablona = (fs::temp_directory_path() / "klavko-bench-XXXXXX").string();
-        if (!mkdtemp(sablona.data()))
-            return 2;
-        const fs::path koren = sablona;
-        fs::create_directory(koren / "les");
-        fs::copy_file(fs::path(KLAVKO_DATA) / "layout.key", koren / "layout.key");
+        const KurzBenchmarku kurz;
+        const fs::path& koren = kurz.koren;
         Trida(koren, zaku, zaznamu);
         fs::current_path(koren / "les");
         std::vector<double> casy;
@@ -137,9 +121,6 @@ int main(int argc, char** argv) {
             std::printf("%-44s %9.1f ms (status %d)\n", "the CSV of them from the command line",
                         Ms(std::chrono::steady_clock::now() - t0), kod);
         }
-        std::error_code chyba;
-        fs::current_path(koren.parent_path(), chyba);
-        fs::remove_all(koren, chyba);
     }
     return splneno ? 0 : 1;
 }

@@ -67,9 +67,7 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 sleep 0.5 # the sound module looks for a device meanwhile
-kill "$klavko" 2>/dev/null || true # it waits in the first-start notice
-wait "$klavko" 2>/dev/null || true
-klavko=""
+ukonci_program # it waits in the first-start notice
 grep -q 'znacka-instalace' "$tmp/data/klavko/les/lekce0.les" 2>/dev/null ||
   selhani "nainstalovaný program nepřipravil kurz z share/klavko"
 [ -n "$modul" ] || selhani "nainstalovaný program nenačetl modul zvuků"

@@ -32,15 +32,12 @@ export DISPLAY=":$(head -n1 "$tmp/displej")"
 setxkbmap -display "$DISPLAY" cz || selhani "setxkbmap cz selhal"
 openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
 pidy+=($!)
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+spravce_oken() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+cekej "${pidy[1]}" spravce_oken ||
   selhani "openbox se nespustil: $(cat "$tmp/openbox.log")"
 
-export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 HOME="$tmp/domov" XDG_RUNTIME_DIR="$tmp/beh"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb
+priprav_domov
 
 # --- helpers -------------------------------------------------------------------
 # The id of a visible window whose title matches, once it is there.
@@ -97,7 +94,6 @@ klavesy '^Zpr' Return
 klavesy '^Jmeno$' Tab Tab space # "Storno": no user, the program ends
 konec_programu "$tmp/klavko1.log"
 ls "$XDG_DATA_HOME/klavko/"*.usr >/dev/null 2>&1 && selhani "po Stornu vznikl profil"
-[ ! -s "$tmp/klavko1.log" ] || selhani "program psal na chybový výstup: $(cat "$tmp/klavko1.log")"
 
 # --- 2. a course folder of one's own -------------------------------------------
 kurz="$tmp/trida"
@@ -128,7 +124,6 @@ xdotool mousemove --window "$hlavni" 25 10 click 1
 sleep 0.3
 xdotool key --delay 80 k
 konec_programu "$tmp/klavko2.log"
-[ ! -s "$tmp/klavko2.log" ] || selhani "program psal na chybový výstup: $(cat "$tmp/klavko2.log")"
 
 # --- the profile ---------------------------------------------------------------
 profil="$kurz/žáček.usr"

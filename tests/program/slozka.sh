@@ -12,16 +12,12 @@
 program=$(realpath "$1")
 zdroje=$(realpath "$2")
 source "$(dirname "$0")/spolecne.sh" slozka
-klavko="" # the program, while it runs
 uklid_navic() {
-  if [ -n "$klavko" ]; then
-    kill "$klavko" 2>/dev/null || true
-    wait "$klavko" 2>/dev/null || true
-  fi
+  ukonci_program
   chmod -R u+w "$tmp" 2>/dev/null || true # the class folder made read-only
 }
-export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 HOME="$tmp/domov" XDG_RUNTIME_DIR="$tmp/beh"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=offscreen
+priprav_domov
 
 # --- 1. a folder without les/, its parent full of decoys ------------------------
 rodic="$tmp/rodic"
@@ -41,6 +37,7 @@ grep -q 'chybí složka les' "$tmp/chyba" || selhani "--kurz bez les/ vypsal: $(
 [ "$(stav)" = "$pred" ] || selhani "--kurz bez les/ změnil nadřazenou složku: $(diff <(echo "$pred") <(stav))"
 
 # --- 2. folders of any name ------------------------------------------------------
+pracuje_v() { [ "$(readlink "/proc/$klavko/cwd")" = "$1" ]; }
 for nazev in 'Μαθήματα' $'\xff\xfe-kurz' 'レッスン 😀'; do
   kurz="$tmp/$nazev"
   mkdir -p "$kurz"
@@ -49,15 +46,9 @@ for nazev in 'Μαθήματα' $'\xff\xfe-kurz' 'レッスン 😀'; do
   "$program" --kurz "$kurz" 2>"$tmp/klavko.log" &
   klavko=$!
   # It waits in the first-start notice, in the course's les/.
-  for _ in $(seq 100); do
-    [ "$(readlink "/proc/$klavko/cwd")" = "$kurz/les" ] && break
-    kill -0 "$klavko" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ "$(readlink "/proc/$klavko/cwd")" = "$kurz/les" ] ||
+  cekej "$klavko" pracuje_v "$kurz/les" ||
     selhani "program s --kurz $nazev nepracuje v $kurz/les: $(cat "$tmp/klavko.log")"
-  uklid_navic
-  klavko=""
+  ukonci_program
 done
 # --- 3. the class overview as CSV, without a display ----------------------------
 trida="$tmp/třída"

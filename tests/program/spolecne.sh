@@ -5,13 +5,18 @@ set -euo pipefail
 tmp=$(mktemp -d "/tmp/klavko-$1-XXXXXX")
 pidy=()   # the servers a script starts (display, compositor, buses)
 klavko="" # the program, while it runs
-# Ends the program, then the servers. A script with other processes replaces it.
-uklid_navic() {
-  local pid
+# Ends the program, if it runs.
+ukonci_program() {
   if [ -n "$klavko" ]; then
     kill "$klavko" 2>/dev/null || true
     wait "$klavko" 2>/dev/null || true
   fi
+  klavko=""
+}
+# Ends the program, then the servers. A script with other leftovers replaces it.
+uklid_navic() {
+  local pid
+  ukonci_program
   for pid in "${pidy[@]}"; do
     kill "$pid" 2>/dev/null || true
   done
@@ -40,16 +45,24 @@ selhani() {
 }
 pred_selhanim() { :; }
 
-# The program ends by itself within ten seconds, with status 0; when it does
-# not, the file given (its standard error) is shown.
+# The program ends by itself within ten seconds, with status 0 and nothing on
+# its standard error (the file given); when not, that file is shown.
 konec_programu() {
-  local kod=0
+  local chyby=$1 kod=0
   for _ in $(seq 100); do
     kill -0 "$klavko" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$klavko" 2>/dev/null && selhani "program neskončil${1:+: $(cat "$1")}"
+  kill -0 "$klavko" 2>/dev/null && selhani "program neskončil: $(cat "$chyby")"
   wait "$klavko" || kod=$?
   klavko=""
-  [ "$kod" -eq 0 ] || selhani "program skončil s kódem $kod${1:+: $(cat "$1")}"
+  [ "$kod" -eq 0 ] || selhani "program skončil s kódem $kod: $(cat "$chyby")"
+  [ ! -s "$chyby" ] || selhani "program psal na chybový výstup: $(cat "$chyby")"
+}
+
+# priprav_domov: a home, a runtime folder (mode 700, as a desktop session makes
+# it) and a UTF-8 locale, all inside the temporary folder.
+priprav_domov() {
+  export HOME="$tmp/domov" XDG_RUNTIME_DIR="$tmp/beh" LANG=C.UTF-8
+  mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 }

@@ -26,8 +26,8 @@ done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || selhani "chybí python3-pyatspi (tools/install-deps)"
 
 unset DISPLAY
-export XDG_RUNTIME_DIR="$tmp/beh" HOME="$tmp/domov" XDG_DATA_HOME="$tmp/data" LANG=C.UTF-8
-mkdir -p "$XDG_RUNTIME_DIR" "$HOME" && chmod 700 "$XDG_RUNTIME_DIR"
+priprav_domov
+export XDG_DATA_HOME="$tmp/data"
 export WAYLAND_DISPLAY=klavko-wayland
 # The pixman renderer draws into memory, so a screenshot shows the windows;
 # --debug lets weston-screenshooter take one.
@@ -91,5 +91,4 @@ stiskni(okno("Jmeno"), "Storno")
 KONEC
 
 konec_programu "$tmp/klavko.err"
-[ ! -s "$tmp/klavko.err" ] || selhani "standardní chybový výstup není prázdný: $(cat "$tmp/klavko.err")"
 echo "wayland: v pořádku"
