@@ -8,6 +8,7 @@
 #include "app/TextBezCR.h"
 #include "app/ZvyrazneniZnaku.h"
 #include "app/aboutbox_unit6.h"
+#include "game/HiScore.h"
 #include "lesson/Hodnoceni.h"
 #include "platform/Soubory.h"
 #include "platform/Zprava.h"
@@ -47,7 +48,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <limits>
 
 TKlavkoForm* KlavkoForm = nullptr;
 
@@ -543,7 +543,7 @@ void TKlavkoForm::ReagujNaZnak(int kod) {
         if (lekce.Opis) // a timed test counts its errors; their share comes at its end
             UkazChybovost("Chyby: " + std::to_string(Uzivatel->PocetChyb));
         else
-            UkazChybovost(Uzivatel->AktualniChybovost, lekce.Chybovost, sLimitem);
+            UkazChybovost(PopisChybovosti(Uzivatel->AktualniChybovost, lekce.Chybovost, sLimitem));
     }
     if (kod == ZnakSpatne || kod == ZnakSpravne) {
         if (Uzivatel->Zvuky)
@@ -556,18 +556,8 @@ void TKlavkoForm::ReagujNaZnak(int kod) {
     Start->setFocus();
 }
 
-// The text is made only when the figures differ from those shown.
-void TKlavkoForm::UkazChybovost(float chybovost, std::int32_t limit, bool sLimitem) {
-    const std::tuple<float, std::int32_t, bool> cisla{chybovost, limit, sLimitem};
-    if (cisla == CislaChybovosti)
-        return;
-    UkazChybovost(PopisChybovosti(chybovost, limit, sLimitem));
-    CislaChybovosti = cisla;
-}
-
 // The label takes a new text, and its size, only when the text differs.
 void TKlavkoForm::UkazChybovost(const std::string& popis) {
-    CislaChybovosti = {std::numeric_limits<float>::quiet_NaN(), 0, false}; // equal to none
     if (popis == PopisChybovostiLabelu)
         return;
     PopisChybovostiLabelu = popis;
@@ -828,8 +818,7 @@ void TKlavkoForm::Statistiky2Click() {
 }
 
 void TKlavkoForm::Pokrok1Click() {
-    const std::string jmeno = Uzivatel->Jmeno; // the learner's name: up to the first "."
-    TPokrokForm okno(CestaHistorie(jmeno), jmeno.substr(0, jmeno.find('.')), ".", true);
+    TPokrokForm okno(CestaHistorie(Uzivatel->Jmeno), JmenoHrace(Uzivatel->Jmeno), ".", true);
     Vycentruj(&okno);
     okno.exec();
     if (!okno.VybranaLekce.isEmpty())
@@ -844,8 +833,7 @@ void TKlavkoForm::Trida1Click() {
 }
 
 void TKlavkoForm::SlabaMista1Click() {
-    const std::string jmeno = Uzivatel->Jmeno;
-    TSlabaMistaForm okno(CestaHistorie(jmeno), jmeno.substr(0, jmeno.find('.')),
+    TSlabaMistaForm okno(CestaHistorie(Uzivatel->Jmeno), JmenoHrace(Uzivatel->Jmeno),
                          *Uzivatel->Klavesnice, MistniDen(std::time(nullptr)));
     Vycentruj(&okno);
     okno.exec();

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <tuple>
 
 class QAction;
 class QActionGroup;
@@ -161,9 +160,7 @@ private:
     void UkonciCviceni();
     void UkazChybovost(const std::string& popis);
     void UkazZadani(const QString& zadani);
-    void UkazChybovost(float chybovost, std::int32_t limit, bool sLimitem);
-    std::string PopisChybovostiLabelu;                     // the error label's text as last set
-    std::tuple<float, std::int32_t, bool> CislaChybovosti; // and the figures it was made from
+    std::string PopisChybovostiLabelu; // the error label's text as last set
     void PolozZnacku(TShape* znacka, int kod);
     // Follows the dead keys and pre-edit text that reach the typed box.
     void SledujMrtveKlavesy(QEvent* udalost);
