@@ -53,13 +53,6 @@ void CisloNaZacatku(std::string_view text, std::int32_t& cislo) {
     CtiCislo(text, pozice, cislo);
 }
 
-std::unique_ptr<char[]> Kopie(std::string_view text) {
-    auto kopie = std::make_unique<char[]>(text.size() + 1);
-    std::memcpy(kopie.get(), text.data(), text.size());
-    kopie[text.size()] = '\0';
-    return kopie;
-}
-
 // A drive letter in front: "C:\Kurz\lekce7.les", "C:lekce7.les".
 bool ZacinaDiskem(std::string_view jmeno) {
     return jmeno.size() >= 2 && jmeno[1] == ':' &&
@@ -174,6 +167,13 @@ void Oznam(Nacteni vysledek) {
 }
 
 } // namespace
+
+std::unique_ptr<char[]> Kopie(std::string_view text) {
+    auto kopie = std::make_unique<char[]>(text.size() + 1);
+    std::memcpy(kopie.get(), text.data(), text.size());
+    kopie[text.size()] = '\0';
+    return kopie;
+}
 
 CLekce::CLekce() {
     JmenoSouboru(0);

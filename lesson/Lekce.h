@@ -41,6 +41,9 @@ enum class LekceRadku {
 // as "lekce12.les" gives 12; none when the name has no number.
 std::optional<std::int32_t> CisloVeJmene(std::string_view cesta);
 
+// A copy of the text, as a lesson holds its texts.
+std::unique_ptr<char[]> Kopie(std::string_view text);
+
 class CLekce {
 public:
     CLekce();

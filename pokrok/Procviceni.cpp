@@ -221,13 +221,8 @@ void NaplnLekci(CLekce& lekce, const CProcviceni& p) {
         Vycet(p.Klavesy) + ".\r\n\r\nZadání má " + std::to_string(p.Zadani.size()) +
         " znaků. Limity času a chyb platí jako v lekci " + cislo +
         ". Tlačítko „Další lekci“ vás potom vrátí k lekci " + cislo + ".";
-    auto kopie = [](const std::string& text) {
-        auto k = std::make_unique<char[]>(text.size() + 1);
-        std::memcpy(k.get(), text.c_str(), text.size() + 1);
-        return k;
-    };
-    lekce.Zadani = kopie(p.Zadani);
-    lekce.Instrukce = kopie(instrukce);
+    lekce.Zadani = Kopie(p.Zadani);
+    lekce.Instrukce = Kopie(instrukce);
     lekce.Probiha = false;
     lekce.Procviceni = true;
 }
