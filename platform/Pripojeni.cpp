@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Pripojeni.h"
 
-#include "platform/Kodovani.h"
+#include "platform/Posix.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,25 +12,14 @@
 
 CPripojeni::CPripojeni(const char* jmeno) {
     std::string utf8;
-    if (!jmeno || !*jmeno || !Cp1250NaUtf8(jmeno, utf8))
+    if (!JmenoProSystem(jmeno, utf8))
         return;
-    // Without O_NONBLOCK, opening a FIFO would wait for a reader for ever.
-    const int fd =
-        ::open(utf8.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    const int fd = OtevriRegularni(utf8, O_RDWR | O_APPEND | O_CREAT);
     if (fd < 0)
         return;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     // Another copy appending for the same learner waits for this one. A file
     // system that keeps no locks appends without one.
-    int zamceno;
-    do
-        zamceno = ::flock(fd, LOCK_EX);
-    while (zamceno != 0 && errno == EINTR);
+    Zamkni(fd, LOCK_EX);
     Soubor = fd;
 }
 
@@ -74,16 +63,6 @@ bool CPripojeni::KonciRadkem() const {
 }
 
 bool CPripojeni::Pripoj(std::string_view data) {
-    if (Soubor < 0)
-        return false;
     // One write; only a write cut short (a full disk, a signal) takes a second.
-    while (!data.empty()) {
-        const ssize_t n = ::write(Soubor, data.data(), data.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return ::fsync(Soubor) == 0;
+    return Soubor >= 0 && ZapisVse(Soubor, data) && ::fsync(Soubor) == 0;
 }

@@ -2,6 +2,7 @@
 #include "platform/Seznam.h"
 
 #include "platform/Kodovani.h"
+#include "platform/Posix.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,7 +12,7 @@ std::vector<std::string> SouboryVeSlozce(const char* slozka, std::string_view pr
                                          std::string_view pripona) {
     std::vector<std::string> jmena;
     std::string utf8;
-    if (!slozka || !*slozka || !Cp1250NaUtf8(slozka, utf8))
+    if (!JmenoProSystem(slozka, utf8))
         return jmena;
     DIR* adresar = ::opendir(utf8.c_str());
     if (!adresar)

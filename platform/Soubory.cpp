@@ -3,6 +3,7 @@
 
 #include "platform/Kodovani.h"
 #include "platform/Kurz.h"
+#include "platform/Posix.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -57,22 +58,6 @@ bool JeDocasny(std::string_view jmeno) {
                 [](unsigned char c) { return c >= '0' && c <= '9'; });
 }
 
-bool JmenoProSystem(const char* jmeno, std::string& utf8) {
-    return jmeno && *jmeno && Cp1250NaUtf8(jmeno, utf8);
-}
-
-bool ZapisVse(int fd, std::string_view obsah) {
-    while (!obsah.empty()) {
-        ssize_t n = ::write(fd, obsah.data(), obsah.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        obsah.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
 std::string SlozkaSouboru(const std::string& cesta) {
     auto lomitko = cesta.rfind('/');
     if (lomitko == std::string::npos)
@@ -114,24 +99,14 @@ std::FILE* OtevriSoubor(const char* jmeno, const char* rezim, Otevreni* proc) {
     std::string utf8;
     if (!JmenoProSystem(jmeno, utf8))
         return nullptr;
-    // Without O_NONBLOCK, opening a FIFO would wait for a writer for ever.
-    int fd = ::open(utf8.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = OtevriRegularni(utf8, O_RDONLY);
     if (fd < 0) {
-        const bool chybi =
-            errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG || errno == ELOOP;
+        // A folder is no file, as on the original system; a FIFO or a device cannot be read.
+        const bool chybi = errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG ||
+                           errno == ELOOP || errno == EISDIR;
         vysledek = chybi ? Otevreni::Chybi : Otevreni::NelzeOtevrit;
         return nullptr;
     }
-    struct stat st;
-    const bool nacteno = ::fstat(fd, &st) == 0;
-    if (!nacteno || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        // A folder is no file, as on the original system; a FIFO or a device cannot be read.
-        vysledek = nacteno && S_ISDIR(st.st_mode) ? Otevreni::Chybi : Otevreni::NelzeOtevrit;
-        errno = nacteno && S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        return nullptr;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     std::FILE* f = ::fdopen(fd, rezim);
     if (!f) {
         ::close(fd);
@@ -227,10 +202,7 @@ int VytvorDocasny(const std::string& slozka, std::string& docasny) {
             ::mkostemps(docasny.data(), static_cast<int>(PriponaDocasnych.size()), O_CLOEXEC);
         if (fd < 0)
             return -1;
-        int zamceno;
-        do
-            zamceno = ::flock(fd, LOCK_EX);
-        while (zamceno != 0 && errno == EINTR);
+        Zamkni(fd, LOCK_EX);
         // On a file system that keeps no locks the save goes on without one; the
         // cleanup cannot take one there either. A file removed before its lock
         // has no link left.
@@ -250,10 +222,7 @@ bool OdstranOpusteny(int slozka, const char* jmeno) {
         ::openat(slozka, jmeno, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    int zamceno;
-    do
-        zamceno = ::flock(fd, LOCK_EX | LOCK_NB);
-    while (zamceno != 0 && errno == EINTR);
+    const int zamceno = Zamkni(fd, LOCK_EX | LOCK_NB);
     const bool ukladaSe = zamceno != 0 && errno == EWOULDBLOCK;
     struct stat otevreny, podJmenem;
     // The name must still be that file: not renamed over its target meanwhile.

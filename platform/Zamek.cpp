@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Zamek.h"
 
-#include "platform/Kodovani.h"
+#include "platform/Posix.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,7 +11,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -20,17 +19,9 @@ namespace {
 // read-only for us, and a read-only folder may still hold one: a lock needs
 // no more than reading.
 int OtevriZamek(const std::string& jmeno) {
-    const int spolecne = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    int fd = ::open(jmeno.c_str(), O_RDWR | O_CREAT | spolecne, 0666);
+    const int fd = OtevriRegularni(jmeno, O_RDWR | O_CREAT | O_NOFOLLOW);
     if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
-        fd = ::open(jmeno.c_str(), O_RDONLY | spolecne);
-    if (fd < 0)
-        return -1;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
+        return OtevriRegularni(jmeno, O_RDONLY | O_NOFOLLOW);
     return fd;
 }
 
@@ -59,16 +50,12 @@ void CZamek::Odemkni() {
 Zamceni CZamek::Zkus(const char* jmeno) {
     Odemkni();
     std::string utf8;
-    if (!jmeno || !*jmeno || !Cp1250NaUtf8(jmeno, utf8))
+    if (!JmenoProSystem(jmeno, utf8))
         return Zamceni::NelzeZamknout;
     const int fd = OtevriZamek(utf8);
     if (fd < 0)
         return Zamceni::NelzeZamknout;
-    int vysledek;
-    do
-        vysledek = ::flock(fd, LOCK_EX | LOCK_NB);
-    while (vysledek != 0 && errno == EINTR);
-    if (vysledek == 0) {
+    if (Zamkni(fd, LOCK_EX | LOCK_NB) == 0) {
         Soubor = fd;
         return Zamceni::Zamceno;
     }
