@@ -492,9 +492,6 @@ void TKlavkoForm::ZvyrazniDalsiZnak(int pozice) {
 void TKlavkoForm::NastavFormatDalsihoZnaku() {
     const BarvyZvyrazneni barvy =
         BarvyDalsihoZnaku(ZadaniEdit->palette().color(QPalette::Active, QPalette::Base));
-    if (FormatDalsihoZnaku.foreground().color() == barvy.Text &&
-        FormatDalsihoZnaku.background().color() == barvy.Pozadi)
-        return;
     FormatDalsihoZnaku = QTextCharFormat();
     FormatDalsihoZnaku.setForeground(barvy.Text);
     FormatDalsihoZnaku.setBackground(barvy.Pozadi);
@@ -609,8 +606,9 @@ void TKlavkoForm::Timer1Timer() {
         ZbyvajiciCas->setText(QString::number(lekce.Citac) + QStringLiteral(" sekund"));
         ZbyvajiciCas->adjustSize();
         if (lekce.Citac == 0 && lekce.Opis) { // a timed test ends on its last second
-            UkazStav();
-            Timer1Timer();
+            UkazStav();                       // its whole time, under the evaluation
+            lekce.Probiha = false;
+            UkonciCviceni();
         }
     } else {
         lekce.Probiha = false;
