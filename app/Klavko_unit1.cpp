@@ -159,7 +159,11 @@ void TKlavkoForm::ZvukyNelzePrehrat() {
 
 // Without a device to play on, the empty typed box says so while the sounds are
 // on, until the learner starts the first exercise: said once, never in the way.
+// Before the profile exists (the device can be found missing while a start-up
+// message is open) it is only remembered; the lesson's refresh says it.
 void TKlavkoForm::UkazNemeZvuky() {
+    if (!Uzivatel || !NapsanoEdit)
+        return;
     const bool probiha = Uzivatel->Lekce->Probiha;
     if (probiha && !NapsanoEdit->placeholderText().isEmpty())
         NemeZvukyReceno = true;
@@ -681,8 +685,8 @@ bool JeModifikator(int klavesa) {
 // The markers move to a character's second step once its dead key is down, and
 // back to the first when a key or an input method ends the wait for the letter.
 void TKlavkoForm::SledujMrtveKlavesy(QEvent* udalost) {
-    if (!NapsanyText)
-        return; // the window is still being made
+    if (!NapsanyText || !Uzivatel)
+        return; // the window or the profile is still being made
     const int krok = KrokZnaku.Krok();
     switch (udalost->type()) {
     case QEvent::KeyPress:
@@ -882,7 +886,8 @@ void TKlavkoForm::FormShow() {
 }
 
 void TKlavkoForm::FormClose() {
-    Uzivatel->UlozProfil();
+    if (Uzivatel) // none while the start-up messages are open
+        Uzivatel->UlozProfil();
 }
 
 void TKlavkoForm::showEvent(QShowEvent* udalost) {

@@ -21,48 +21,9 @@ pred_selhanim() {
   fi
 }
 
-# --- the X session, on a display number Xvfb picks itself --------------------
-for nastroj in Xvfb openbox xdotool setxkbmap xprop; do
-  command -v "$nastroj" >/dev/null || selhani "chybí $nastroj (tools/install-deps)"
-done
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$tmp/displej" 2>"$tmp/xvfb.log" &
-pidy+=($!)
-cekej "${pidy[0]}" test -s "$tmp/displej" || selhani "Xvfb se nespustil: $(cat "$tmp/xvfb.log")"
-export DISPLAY=":$(head -n1 "$tmp/displej")"
-setxkbmap -display "$DISPLAY" cz || selhani "setxkbmap cz selhal"
-openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
-pidy+=($!)
-spravce_oken() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-cekej "${pidy[1]}" spravce_oken ||
-  selhani "openbox se nespustil: $(cat "$tmp/openbox.log")"
-
+spust_x
 export QT_QPA_PLATFORM=xcb
 priprav_domov
-
-# --- helpers -------------------------------------------------------------------
-# The id of a visible window whose title matches, once it is there.
-okno() {
-  local id
-  for _ in $(seq 150); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return
-    fi
-    kill -0 "$klavko" 2>/dev/null || selhani "program skončil, než se ukázalo okno \"$1\""
-    sleep 0.1
-  done
-  selhani "okno \"$1\" se neukázalo"
-}
-
-# Keys to the window with the title, made active first.
-klavesy() {
-  local id
-  id=$(okno "$1")
-  shift
-  xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
-  xdotool key --delay 60 "$@"
-}
 
 zmizi() {
   for _ in $(seq 100); do

@@ -2,14 +2,17 @@
 // The main window against damaged data: a time limit out of range, and what
 // killed saves left behind.
 #include "app/Klavko_unit1.h"
+#include "app/Ovladace.h"
 #include "fixtures/Lekce.h"
 #include "fixtures/OknaKurz.h"
 #include "fixtures/Profil.h"
 #include "lesson/Hodnoceni_unit4.h"
+#include "platform/Zprava.h"
 #include "profile/Profil_unit2.h"
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QTextEdit>
 
 #include <sys/time.h>
 
@@ -18,6 +21,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -83,4 +87,46 @@ TEST_F(OdolnostTest, StartRemovesOldTemporaryFiles) {
     Otevri(SouborProfilu("lekce0.les"));
     EXPECT_FALSE(std::filesystem::exists("../.klavko-Ab12Cd"));
     EXPECT_TRUE(std::filesystem::exists("../.klavko-Xy34Zw"));
+}
+
+// A course without a usable layout file, on a computer with or without a sound
+// device: the layout's message is the first window, and the notice about the
+// missing device may come while any start-up message is open, before the profile
+// exists. The program shows the message, starts, and says the notice in the
+// typed box once the lesson is there.
+TEST_F(OdolnostTest, StartWithoutALayoutFileWithAndWithoutSound) {
+    const struct {
+        const char* nazev;
+        const char* obsah; // nullptr: no file
+        const char* zprava;
+    } rozlozeni[] = {
+        {"missing", nullptr,
+         "Chyba při nahrávání rozložení znaků klávesnice.\nSoubor je asi požkozen."},
+        {"empty", "", "Chyba při nahrávání rozložení znaků klávesnice.\nŠpatně zadaná data."},
+        {"damaged", "97 10 x\r\n",
+         "Chyba při nahrávání rozložení znaků klávesnice.\nŠpatně zadaná data."},
+    };
+    for (const auto& r : rozlozeni) {
+        for (const bool zvuk : {true, false}) {
+            SCOPED_TRACE(std::string(r.nazev) + (zvuk ? ", with sound" : ", without sound"));
+            std::filesystem::remove("../layout.key");
+            if (r.obsah)
+                Zapis("../layout.key", r.obsah);
+            std::vector<std::string> zaznam;
+            const ObsluhaZprav predchozi =
+                NastavObsluhuZprav([&](const char* text, const char*, Ikona) {
+                    zaznam.push_back(text);
+                    if (!zvuk && KlavkoForm) // the device is found missing meanwhile
+                        KlavkoForm->ZvukyNelzePrehrat();
+                });
+            Otevri(SouborProfilu("lekce0.les"));
+            NastavObsluhuZprav(predchozi);
+            ASSERT_FALSE(zaznam.empty());
+            EXPECT_EQ(zaznam.front(), r.zprava);
+            EXPECT_EQ(okno->windowTitle(), QStringLiteral("Klavko - lekce0.les"));
+            EXPECT_EQ(okno->ZadaniEdit->toPlainText(), QStringLiteral("asdf"));
+            EXPECT_EQ(okno->NapsanoEdit->placeholderText().startsWith(Text("Zvuky nelze přehrát")),
+                      !zvuk);
+        }
+    }
 }
