@@ -83,17 +83,22 @@ QColor BarvaChybyBoxu(const QTextEdit* box) {
     return BarvaChyby(box->palette().color(QPalette::Active, QPalette::Base));
 }
 
-// A character in the colour; a wrong one is underlined besides.
-QTextCharFormat FormatZnaku(const QColor& barva, const QTextEdit* box) {
+// A character as the check found it: a wrong one red and underlined, a right
+// one after a gap (characters left out) underlined in red, a right one plain.
+QTextCharFormat FormatZnaku(DruhZnaku druh, const QTextEdit* box) {
     QTextCharFormat format;
-    format.setForeground(barva);
-    format.setFontUnderline(barva == BarvaChybyBoxu(box));
+    const QColor chyba = BarvaChybyBoxu(box);
+    format.setForeground(druh == DruhZnaku::Chybne ? chyba : BarvaTextu(box));
+    format.setFontUnderline(druh != DruhZnaku::Spravne);
+    format.setUnderlineColor(chyba);
     return format;
 }
 
-QColor BarvaZnaku(const QTextCharFormat& format, const QTextEdit* box) {
-    return format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
-                                                            : BarvaTextu(box);
+DruhZnaku DruhFormatu(const QTextCharFormat& format, const QTextEdit* box) {
+    if (format.hasProperty(QTextFormat::ForegroundBrush) &&
+        format.foreground().color() == BarvaChybyBoxu(box))
+        return DruhZnaku::Chybne;
+    return format.fontUnderline() ? DruhZnaku::PoVynechani : DruhZnaku::Spravne;
 }
 
 // The paragraph keeps its shaped glyphs, which Qt otherwise throws away after each
@@ -478,7 +483,7 @@ void TKlavkoForm::ZvyrazniKlavesy() {
         else
             KrokZnaku.Napsano();
     }
-    const size_t n = NapsanyText->Obsah().size();
+    const auto n = static_cast<size_t>(MistoVZadani());
     const std::string& zadani = TextZadani->Obsah();
     const ZnackyZnaku z = Uzivatel->Klavesnice->Znacky(
         n < zadani.size() ? static_cast<unsigned char>(zadani[n]) : 0, KrokZnaku.Krok());
@@ -501,16 +506,35 @@ void TKlavkoForm::NastavFormatDalsihoZnaku() {
     FormatDalsihoZnaku.setBackground(barvy.Pozadi);
 }
 
-void TKlavkoForm::ObarviZnak(QTextEdit* box, const QColor& barva) {
+void TKlavkoForm::ObarviZnak(QTextEdit* box, int pozice, DruhZnaku druh) {
+    // Mostly the character just typed, before the box's caret: a cursor placed
+    // anywhere else would have its line laid out first.
     QTextCursor kurzor = box->textCursor();
-    if (BarvaZnaku(kurzor.charFormat(), box) == barva)
+    if (kurzor.hasSelection() || kurzor.position() != pozice + 1) {
+        kurzor = QTextCursor(box->document());
+        kurzor.setPosition(pozice + 1);
+    }
+    if (kurzor.atBlockStart()) // a line break: nothing to colour
         return;
-    if (kurzor.atBlockStart()) // nothing before the caret, or the learner's last key was Enter
+    if (DruhFormatu(kurzor.charFormat(), box) == druh)
         return;
-    const int pozice = kurzor.position();
-    kurzor.setPosition(pozice - 1);
     kurzor.setPosition(pozice, QTextCursor::KeepAnchor);
-    kurzor.mergeCharFormat(FormatZnaku(barva, box));
+    kurzor.mergeCharFormat(FormatZnaku(druh, box));
+}
+
+// The colours the check has given or changed since the box last changed.
+void TKlavkoForm::PrebarviZnaky() {
+    const int konec = NapsanoEdit->document()->characterCount() - 1;
+    for (const CBarvaZnaku& b : Uzivatel->Srovnani.Barvy())
+        if (b.Pozice < static_cast<std::size_t>(konec))
+            ObarviZnak(NapsanoEdit, static_cast<int>(b.Pozice), b.Druh);
+}
+
+// The learner's place in the assignment, as far as the assignment box goes.
+int TKlavkoForm::MistoVZadani() const {
+    return static_cast<int>(std::min<std::size_t>(
+        Uzivatel->Srovnani.Misto(),
+        static_cast<std::size_t>(ZadaniEdit->document()->characterCount() - 1)));
 }
 
 void TKlavkoForm::NapsanoEditChange() {
@@ -522,13 +546,14 @@ void TKlavkoForm::NapsanoEditChange() {
     // The typed box grows by a paragraph at each line break.
     UchovejRozvrzeni(NapsanoEdit->textCursor().block());
 
-    ZadaniEdit->PolozSkrytyKurzor(std::min(NapsanoEdit->textCursor().position(),
-                                           ZadaniEdit->document()->characterCount() - 1));
-    ZvyrazniKlavesy();
-
     CLekce& lekce = *Uzivatel->Lekce;
     const int kod = Uzivatel->KontrolaPoslednihoZnaku(ZadaniBezCR(), NapsanyText->Obsah());
-    if (kod != ZnakZadny) // with nothing to check: no colour, no label, no sound
+    PrebarviZnaky();
+    // The assignment's hidden caret, the markers and the highlight follow the
+    // learner's place, which a slip can take away from the typed length.
+    ZadaniEdit->PolozSkrytyKurzor(MistoVZadani());
+    ZvyrazniKlavesy();
+    if (kod != ZnakZadny) // with nothing to check: no label, no sound
         ReagujNaZnak(kod);
     if (!lekce.Probiha)
         NapsanoEdit->setEnabled(false);
@@ -537,7 +562,6 @@ void TKlavkoForm::NapsanoEditChange() {
 void TKlavkoForm::ReagujNaZnak(int kod) {
     const CLekce& lekce = *Uzivatel->Lekce;
     const bool spatne = kod == ZnakSpatne || kod == ZnakSpatneKonec || kod == ZnakLimitChyb;
-    ObarviZnak(NapsanoEdit, spatne ? BarvaChybyBoxu(NapsanoEdit) : BarvaTextu(NapsanoEdit));
     if (kod == ZnakSpatne || kod == ZnakLimitChyb) {
         // At the error limit the label shows the exceeded percentage with its maximum.
         const bool sLimitem = kod == ZnakLimitChyb || lekce.Chybovost < 100;
@@ -567,6 +591,8 @@ void TKlavkoForm::UkazChybovost(const std::string& popis) {
 }
 
 void TKlavkoForm::UkonciCviceni() {
+    Uzivatel->UzavriKontrolu(); // a slip still being read takes its reading
+    PrebarviZnaky();
     if (!Uzivatel->Lekce->Procviceni) // a drill leaves the learner's place where it is
         Uzivatel->PrevezmiLekci();    // the lesson practised is the learner's place now
     const bool ulozeno = Uzivatel->UlozProfil();
@@ -639,14 +665,17 @@ bool TKlavkoForm::NapsanoEditKeyDown(int klavesa) {
 // colour; ObarviZnak then finds it coloured, or puts right a wrong guess.
 void TKlavkoForm::PredbarviZnak(const QString& text) {
     const std::string& zadani = ZadaniBezCR();
-    const size_t n = NapsanyText->Obsah().size();
-    if (text.size() != 1 || !text[0].isPrint() || n >= zadani.size())
+    const CSrovnani& srovnani = Uzivatel->Srovnani;
+    if (text.size() != 1 || !text[0].isPrint() || srovnani.Dokonceno(zadani) ||
+        srovnani.Napsano() != NapsanyText->Obsah().size())
         return;
-    const bool spravne = Cp1250ZnakZaZnak(text) == std::string(1, zadani[n]);
-    const QColor barva = spravne ? BarvaTextu(NapsanoEdit) : BarvaChybyBoxu(NapsanoEdit);
-    if (BarvaZnaku(NapsanoEdit->textCursor().charFormat(), NapsanoEdit) == barva)
+    const std::string znak = Cp1250ZnakZaZnak(text);
+    if (znak.size() != 1)
         return;
-    NapsanoEdit->mergeCurrentCharFormat(FormatZnaku(barva, NapsanoEdit));
+    const DruhZnaku druh = srovnani.Odhad(znak[0], zadani);
+    if (DruhFormatu(NapsanoEdit->textCursor().charFormat(), NapsanoEdit) == druh)
+        return;
+    NapsanoEdit->mergeCurrentCharFormat(FormatZnaku(druh, NapsanoEdit));
 }
 
 // Tab still moves the focus on.
@@ -794,6 +823,7 @@ void TKlavkoForm::OtevriLekci(const QString& cesta) {
         Zprava(ChybaOtevreniLekce, "Chyba", Ikona::Chyba);
         return;
     }
+    Uzivatel->UzavriKontrolu(); // an exercise left for another lesson keeps its errors
     if (Uzivatel->Lekce->NactiLekci(soubor.c_str())) {
         Uzivatel->PrevezmiLekci();
         Uzivatel->PocetChyb = 0;

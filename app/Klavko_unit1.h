@@ -42,8 +42,8 @@ public:
     void ZvyrazniKlavesy();
     // Checks the font-size item that matches the profile's VyskaPisma.
     void ZaskrtniVelikostPisma();
-    // Colours the character just before the caret of the box.
-    void ObarviZnak(QTextEdit* box, const QColor& barva);
+    // Colours the character at the position of the box as the check found it.
+    void ObarviZnak(QTextEdit* box, int pozice, DruhZnaku druh);
     // The first start: the window, with no lesson yet, is on the screen and drawn
     // before the notice and the name dialog come over it.
     void UkazPredPrvnimUzivatelem();
@@ -168,6 +168,8 @@ private:
     std::uint64_t VerzeKroku = 0; // of the typed text, when KrokZnaku saw it last
     QFileDialog& DialogLekce();
     void PredbarviZnak(const QString& text);
+    void PrebarviZnaky();
+    int MistoVZadani() const;
 
     // The two boxes' texts as the check reads them, kept up to date change by change.
     CTextBezCR* NapsanyText = nullptr;

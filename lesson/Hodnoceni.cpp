@@ -22,7 +22,7 @@ std::int64_t UplynuleSekundy(std::int32_t cas, std::int32_t citac) {
 }
 
 VysledekHodnoceni Zhodnot(std::size_t delka, std::int32_t cas, std::int32_t citac,
-                          std::int32_t chybovost, float aktualniChybovost, std::size_t napsano,
+                          std::int32_t chybovost, float aktualniChybovost, std::size_t misto,
                           std::size_t zadani) {
     VysledekHodnoceni v{};
     v.Verdikt = VerdiktCviceni::Splneno;
@@ -45,8 +45,8 @@ VysledekHodnoceni Zhodnot(std::size_t delka, std::int32_t cas, std::int32_t cita
             v.Verdikt = VerdiktCviceni::LimitChybovosti;
     }
 
-    // Both limits met, yet the text was not typed to its end: no pass.
-    if (v.Verdikt == VerdiktCviceni::Splneno && napsano < zadani) {
+    // Both limits met, yet the learner's place is not at the end: no pass.
+    if (v.Verdikt == VerdiktCviceni::Splneno && misto < zadani) {
         v.Dokonceni = "Lekce nebyla dokončena.";
         v.Verdikt = VerdiktCviceni::Nedokonceno;
     }

@@ -43,11 +43,11 @@ std::string PopisChybovosti(float aktualniChybovost, std::int32_t chybovost, boo
 std::int64_t UplynuleSekundy(std::int32_t cas, std::int32_t citac);
 
 // delka: the typed text's length, line ends counted as CR LF; cas, citac,
-// chybovost: the lesson's; aktualniChybovost: the profile's percentage;
-// napsano and zadani: the typed text's and the assignment's lengths without
-// carriage returns, as the typing check counts them.
+// chybovost: the lesson's; aktualniChybovost: the profile's percentage; misto:
+// the learner's place in the assignment at the end, and zadani: the assignment's
+// length, both without carriage returns, as the typing check counts them.
 VysledekHodnoceni Zhodnot(std::size_t delka, std::int32_t cas, std::int32_t citac,
-                          std::int32_t chybovost, float aktualniChybovost, std::size_t napsano,
+                          std::int32_t chybovost, float aktualniChybovost, std::size_t misto,
                           std::size_t zadani);
 
 // A timed copy test as Czech schools grade it, from its net keystrokes per

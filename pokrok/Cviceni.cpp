@@ -12,38 +12,54 @@
 #include <map>
 #include <utility>
 
-void SpocitejZnaky(std::string_view zadani, std::string_view napsano, CZaznamCviceni& z) {
-    z.Zadani = static_cast<std::int64_t>(zadani.size());
-    z.Napsano = static_cast<std::int64_t>(napsano.size());
-    std::array<std::int32_t, 256> zadano{}, chybne{};
-    std::map<std::pair<std::uint32_t, std::uint32_t>, std::int32_t> zameny;
-    // What was typed beyond the assignment's end was checked against nothing.
-    const std::size_t n = std::min(zadani.size(), napsano.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto chtel = static_cast<unsigned char>(zadani[i]);
-        const auto psal = static_cast<unsigned char>(napsano[i]);
-        ++zadano[chtel];
-        if (chtel != psal) {
-            ++chybne[chtel];
-            ++zameny[{KodZnaku(chtel), KodZnaku(psal)}];
-        }
-    }
+namespace {
+
+// The record's characters from the settled check.
+void ZnakyZeSrovnani(const CSrovnani& srovnani, CZaznamCviceni& z) {
     // By code point; the five undefined bytes share U+FFFD and one entry.
     std::map<std::uint32_t, CZnakCviceni> znaky;
     for (int c = 0; c < 256; ++c) {
-        if (zadano[c] == 0)
+        if (srovnani.Zadano[c] == 0)
             continue;
         CZnakCviceni& znak = znaky[KodZnaku(static_cast<unsigned char>(c))];
         znak.Kod = KodZnaku(static_cast<unsigned char>(c));
-        znak.Zadano += zadano[c];
-        znak.Chybne += chybne[c];
+        znak.Zadano += srovnani.Zadano[c];
+        znak.Chybne += srovnani.Chybne[c];
     }
     z.Znaky.clear();
     for (const auto& [kod, znak] : znaky)
         z.Znaky.push_back(znak);
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::int32_t> zameny;
+    for (const auto& [dvojice, pocet] : srovnani.Zameny)
+        zameny[{KodZnaku(dvojice.first), KodZnaku(dvojice.second)}] += pocet;
     z.Zameny.clear();
     for (const auto& [dvojice, pocet] : zameny)
         z.Zameny.push_back({dvojice.first, dvojice.second, pocet});
+}
+
+CSrovnani Porovnej(std::string_view zadani, std::string_view napsano) {
+    CSrovnani s;
+    for (std::size_t i = 0; i < napsano.size() && !s.Dokonceno(zadani); ++i)
+        s.Pridej(napsano[i], zadani);
+    s.Uzavri(zadani);
+    return s;
+}
+
+} // namespace
+
+void SpocitejZnaky(std::string_view zadani, std::string_view napsano, CZaznamCviceni& z) {
+    z.Zadani = static_cast<std::int64_t>(zadani.size());
+    z.Napsano = static_cast<std::int64_t>(napsano.size());
+    ZnakyZeSrovnani(Porovnej(zadani, napsano), z);
+}
+
+CSrovnani SrovnaniCviceni(const CUzivatel& uzivatel, std::string_view zadani,
+                          std::string_view napsano) {
+    if (uzivatel.Srovnani.Napsano() != napsano.size())
+        return Porovnej(zadani, napsano);
+    CSrovnani s = uzivatel.Srovnani;
+    s.Uzavri(zadani);
+    return s;
 }
 
 std::int32_t MistniPosun(std::time_t cas) {
@@ -70,7 +86,9 @@ VysledekHodnoceni HodnoceniCviceni(const CUzivatel& uzivatel, std::string_view n
         lekce.Opis ? HodnotOpis(napsano.size(), lekce.Cas, lekce.Citac, uzivatel.PocetChyb,
                                 napsanoBezCR.size(), ciste)
                    : Zhodnot(napsano.size(), lekce.Cas, lekce.Citac, lekce.Chybovost,
-                             uzivatel.AktualniChybovost, napsanoBezCR.size(), zadaniBezCR.size());
+                             uzivatel.AktualniChybovost,
+                             SrovnaniCviceni(uzivatel, zadaniBezCR, napsanoBezCR).Misto(),
+                             zadaniBezCR.size());
     v.CisteUhozy = ciste;
     return v;
 }
@@ -86,7 +104,9 @@ CZaznamCviceni ZaznamCviceni(const CUzivatel& uzivatel, std::string_view napsano
     z.Soubor = Cp1250NaUtf8SNahradou(lekce.Soubor);
     z.Cislo = lekce.Cislo;
     z.Druh = lekce.Procviceni ? DruhCviceni::Procviceni : druh;
-    SpocitejZnaky(zadaniBezCR, napsanoBezCR, z);
+    z.Zadani = static_cast<std::int64_t>(zadaniBezCR.size());
+    z.Napsano = static_cast<std::int64_t>(napsanoBezCR.size());
+    ZnakyZeSrovnani(SrovnaniCviceni(uzivatel, zadaniBezCR, napsanoBezCR), z);
     z.Chyby = uzivatel.PocetChyb;
     const float sekundy = SekundyCviceni(lekce.Cas, lekce.Citac);
     z.Sekundy = static_cast<std::int64_t>(sekundy);

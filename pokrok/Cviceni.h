@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What an exercise leaves in the history, worked out once it has ended from the
-// assignment and the typed text as the typing check compared them: both without
-// carriage returns, the typed text only ever grown, so position i of the typed
-// text was checked against position i of the assignment.
+// assignment and the typed text as the typing check compared them (Srovnani):
+// both without carriage returns, the typed text only ever grown.
 #pragma once
 
 #include "pokrok/Historie.h"
+#include "profile/Srovnani.h"
 
 #include <cstdint>
 #include <ctime>
@@ -14,8 +14,14 @@
 class CUzivatel;
 
 // The lengths, each asked character with how often it was asked and mistyped,
-// and the pairs of asked and typed characters where they differ.
+// and the pairs of asked and typed characters where a wrong one was typed in the
+// asked one's place, as the typing check reads the typed text.
 void SpocitejZnaky(std::string_view zadani, std::string_view napsano, CZaznamCviceni& zaznam);
+
+// The typing check of the exercise that has just ended, settled: the profile's
+// own when it has taken the whole typed text, otherwise made again from the texts.
+CSrovnani SrovnaniCviceni(const CUzivatel& uzivatel, std::string_view zadani,
+                          std::string_view napsano);
 
 // The local day (days since 1970-01-01) of a moment, and its offset from UTC in minutes.
 std::int32_t MistniDen(std::time_t cas);

@@ -236,6 +236,7 @@ std::uint64_t NoveSeme() {
 bool PripravProcviceni(CUzivatel& uzivatel, std::uint64_t seme) {
     CLekce& lekce = *uzivatel.Lekce;
     lekce.Probiha = false;
+    uzivatel.UzavriKontrolu(); // an exercise left for the drill keeps its errors
     uzivatel.PocetChyb = 0;
     uzivatel.AktualniChybovost = 0;
     // A new drill, like the learner's lesson, starts from the lesson's own file.

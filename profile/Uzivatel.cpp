@@ -213,26 +213,56 @@ int CUzivatel::KontrolaZnaku(const char* napsano) {
 }
 
 int CUzivatel::KontrolaPoslednihoZnaku(std::string_view z, std::string_view t) {
-    const size_t delkaZ = z.size();
-    const size_t n = t.size();
-    if (n == 0 || n > delkaZ)
+    Srovnani.ZapomenZmeny();
+    if (t.size() < Srovnani.Napsano()) {
+        // Shorter: the box emptied for a new exercise, or a character taken back
+        // in some way other than the keys the box swallows. The text is read
+        // again from its start, and nothing is counted twice.
+        Srovnani.Zacni();
+        for (std::size_t i = 0; i < t.size() && !Srovnani.Dokonceno(z); ++i)
+            Srovnani.Pridej(t[i], z);
+        Srovnani.ZapomenZmeny();
         return ZnakZadny;
-
-    const bool spravne = t[n - 1] == z[n - 1];
-    if (!spravne) {
-        Pricti(PocetChyb);
-        Pricti(ChybyZnaku[static_cast<unsigned char>(z[n - 1])]);
+    }
+    bool chyba = false;
+    bool zkontrolovano = false;
+    while (Srovnani.Napsano() < t.size() && !Srovnani.Dokonceno(z)) {
+        const int chyby = Srovnani.Pridej(t[Srovnani.Napsano()], z);
+        zkontrolovano = true;
+        for (unsigned char znak : Srovnani.Uctovano())
+            Pricti(ChybyZnaku[znak]);
+        Srovnani.ZapomenUcty();
+        if (chyby == 0)
+            continue;
+        chyba = true;
+        for (int i = 0; i < chyby; ++i)
+            Pricti(PocetChyb);
         AktualniChybovost =
             static_cast<float>(static_cast<double>(static_cast<std::uint32_t>(PocetChyb)) /
-                               static_cast<double>(static_cast<std::uint32_t>(delkaZ)) * 100.0);
+                               static_cast<double>(static_cast<std::uint32_t>(z.size())) * 100.0);
         if (AktualniChybovost > Lekce->Chybovost) {
             Lekce->Probiha = false;
+            UzavriKontrolu(z);
             return ZnakLimitChyb;
         }
     }
-    if (n == delkaZ) {
+    if (!zkontrolovano)
+        return ZnakZadny;
+    if (Srovnani.Dokonceno(z)) {
         Lekce->Probiha = false;
-        return spravne ? ZnakSpravneKonec : ZnakSpatneKonec;
+        return chyba ? ZnakSpatneKonec : ZnakSpravneKonec;
     }
-    return spravne ? ZnakSpravne : ZnakSpatne;
+    return chyba ? ZnakSpatne : ZnakSpravne;
+}
+
+void CUzivatel::UzavriKontrolu() {
+    Srovnani.ZapomenZmeny();
+    UzavriKontrolu(BezCR(Lekce->Zadani ? Lekce->Zadani.get() : ""));
+}
+
+void CUzivatel::UzavriKontrolu(std::string_view zadani) {
+    Srovnani.Uzavri(zadani);
+    for (unsigned char znak : Srovnani.Uctovano())
+        Pricti(ChybyZnaku[znak]);
+    Srovnani.ZapomenUcty();
 }

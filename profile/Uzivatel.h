@@ -6,6 +6,7 @@
 #include "app/Klavesnice.h"
 #include "lesson/Lekce.h"
 #include "platform/Zamek.h"
+#include "profile/Srovnani.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,12 +19,12 @@ class THodnoceniForm;
 class TStatistikyForm;
 class THraForm;
 
-// Results of KontrolaZnaku.
+// Results of KontrolaZnaku. "Wrong": the key made an error certain (see Srovnani.h).
 enum KodKontroly : int {
     ZnakSpatne = 0,       // wrong, the exercise goes on
     ZnakSpravne = 1,      // right, the exercise goes on
-    ZnakSpatneKonec = 2,  // wrong, and the assignment's length is reached
-    ZnakSpravneKonec = 3, // right, and the assignment's length is reached
+    ZnakSpatneKonec = 2,  // wrong, and the learner's place is at the assignment's end
+    ZnakSpravneKonec = 3, // right, and the learner's place is at the assignment's end
     ZnakLimitChyb = 4,    // wrong, and the error limit is exceeded
     ZnakZadny = -1,       // nothing to check: no error, no end, no sound
 };
@@ -80,17 +81,25 @@ public:
     // message, when another copy has it. Where no lock can be had (a folder that
     // cannot be written, a file system without locks) true after a warning.
     bool ZamkniProfil(CZamek& zamek) const;
-    // Checks the last character of the typed text; a KodKontroly.
+    // Checks what has been typed since the last check against the learner's
+    // place in the assignment (Srovnani); a KodKontroly. The typed text only
+    // grows during an exercise; a shorter one (the box emptied) starts afresh.
     int KontrolaZnaku(const char* napsano);
     // The same check on texts already without carriage returns: the assignment
     // (the lesson's Zadani) and the typed text. Costs the same at any length.
     int KontrolaPoslednihoZnaku(std::string_view zadani, std::string_view napsano);
+    // The exercise has ended: a slip still being read is settled and its
+    // characters charged. Before the profile is saved.
+    void UzavriKontrolu();
 
     std::unique_ptr<CLekce> Lekce;
     std::unique_ptr<CKlavesnice> Klavesnice;
     std::int32_t PocetChyb = 0;
     std::int32_t ChybyZnaku[256] = {};
     float AktualniChybovost = 0;
+    // The learner's place in the assignment, and the exercise's figures as the
+    // check has settled them.
+    CSrovnani Srovnani;
     std::int32_t Zvuky = 1;
     std::int32_t VyskaPisma = -15;
     char Jmeno[1000] = {};
@@ -109,6 +118,7 @@ public:
     THraForm* HraDlg = nullptr;
 
 private:
+    void UzavriKontrolu(std::string_view zadani);
     // Loads the profile's lesson, or lesson 0 in its place for this session.
     void NactiLekciProfilu(const char* jmeno);
 };

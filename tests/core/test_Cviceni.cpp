@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What an exercise leaves in the history: each asked character with how often
-// it was asked and mistyped, and what was typed in its place.
+// it was asked and mistyped, and what was typed in its place, as the typing
+// check read the slips.
 #include "pokrok/Cviceni.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ std::string Text(const std::vector<CZamenaZnaku>& zameny) {
 
 } // namespace
 
-TEST(Cviceni, EachPositionTypedCountsForTheCharacterAskedThere) {
+TEST(Cviceni, EachPlaceTypedCountsForTheCharacterAskedThere) {
     struct {
         std::string zadani, napsano; // Windows-1250, without CR
         const char* znaky;
@@ -40,6 +41,12 @@ TEST(Cviceni, EachPositionTypedCountsForTheCharacterAskedThere) {
          "283>101:1 345>382:1"},
         // The same mistake twice counts twice; typing beyond the end counts nothing.
         {"aaa", "ssaxyz", "97:3:2", "97>115:2"},
+        // A left-out letter is asked and mistyped, with nothing typed in its place;
+        // the rest is read from where the learner is.
+        {"kreslil nese", "kresil nese",
+         "32:1:0 101:3:0 105:1:0 107:1:0 108:2:1 110:1:0 114:1:0 115:2:0", ""},
+        // An extra letter is one more try at the character it stands before.
+        {"abc", "axbc", "97:1:0 98:2:1 99:1:0", ""},
         // Bytes Windows-1250 leaves undefined are one character, U+FFFD.
         {"\x81\x83", "\x81x", "65533:2:1", "65533>120:1"},
     };

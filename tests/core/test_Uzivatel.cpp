@@ -173,6 +173,7 @@ TEST(OdstranCRTest, LeavesOutEveryCarriageReturn) {
 }
 
 // One exercise typed key by key: each row is the whole typed text after a key.
+// (How slips are read is in test_Srovnani.cpp.)
 TEST_F(UzivatelTest, CheckOfTheLastTypedCharacter) {
     struct Krok {
         const char* napsano;
@@ -203,12 +204,7 @@ TEST_F(UzivatelTest, CheckOfTheLastTypedCharacter) {
          {{"a", 1, 0}, {"a\r\n", 1, 0}, {"a\r\nb", 3, 0}},
          0,
          'b'},
-        {"a wrong key at the line break",
-         "a\r\nb",
-         100,
-         {{"a", 1, 0}, {"ab", 0, 100.0f / 3}},
-         1,
-         '\n'},
+        {"a wrong key at the line break", "a\r\nbc", 100, {{"a", 1, 0}, {"ax", 0, 25}}, 1, '\n'},
         {"Czech letters",
          "ťó",
          100,
@@ -216,7 +212,8 @@ TEST_F(UzivatelTest, CheckOfTheLastTypedCharacter) {
          1,
          static_cast<unsigned char>('\xF3')},
         {"nothing typed", "ab", 100, {{"", -1, 0}}, 0, 'a'},
-        {"typed past the end", "ab", 100, {{"abc", -1, 0}}, 0, 'c'},
+        // Text put in at once is checked as typed, up to the assignment's end.
+        {"typed past the end", "ab", 100, {{"abc", 3, 0}}, 0, 'c'},
         {"an empty assignment", "", 100, {{"a", -1, 0}}, 0, 'a'},
         {"an assignment of line ends only", "\r", 100, {{"a", -1, 0}}, 0, 'a'},
     };

@@ -6,6 +6,7 @@
 #include "fixtures/Psani.h"
 #include "lesson/Hodnoceni_unit4.h"
 #include "platform/qt/Text.h"
+#include "pokrok/Historie.h"
 #include "profile/Profil_unit2.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -203,6 +204,60 @@ TEST_F(HlavniOknoTest, ExerciseTypedToItsEndWithOneMistake) {
     EXPECT_EQ(okno->windowTitle(), QStringLiteral("Klavko - lekce2.les"));
     EXPECT_EQ(Instrukci(), 1);
     EXPECT_EQ(okno->ChybovostLabel->text(), QStringLiteral("0% chyb z max. 50% procent chyb"));
+}
+
+// A letter left out is one error: the markers, the assignment's caret and the
+// evaluation follow the learner's real place, and nothing typed right is red.
+TEST_F(HlavniOknoTest, ALeftOutLetterIsOneErrorAndTheWindowFollowsTheLearner) {
+    Zapis("../layout.key", "108 1 1 5 5\r\n105 2 2 5 5\r\n32 3 3 5 5\r\n");
+    Zapis("lekce1.les", SouborLekce("", "kreslil nese", 60, 10));
+    Zapis("lekce2.les", SouborLekce("", "dalsi", 60, 10));
+    Otevri(Profil("lekce1.les"));
+    Start();
+    Napis(okno->NapsanoEdit, "kresi"); // the first "l" left out
+    EXPECT_EQ(okno->Uzivatel->PocetChyb, 1);
+    EXPECT_EQ(okno->Uzivatel->ChybyZnaku['l'], 1);
+    EXPECT_EQ(okno->ZadaniEdit->textCursor().position(), 6);
+    EXPECT_EQ(okno->Shape1->geometry(), QRect(1, 1, 5, 5)); // the second "l" is next
+    Napis(okno->NapsanoEdit, "l");
+    EXPECT_EQ(okno->Shape1->geometry(), QRect(3, 3, 5, 5)); // then the blank
+    EXPECT_EQ(okno->ZadaniEdit->textCursor().position(), 7);
+    PriHodnoceni(
+        [&](THodnoceniForm* d) {
+            const QColor cerna =
+                okno->NapsanoEdit->palette().color(QPalette::Active, QPalette::Text);
+            EXPECT_EQ(Barvy(okno->NapsanoEdit), std::vector<QColor>(11, cerna));
+            std::vector<bool> podtrzeni(11, false);
+            podtrzeni[4] = true; // "i": the place of the gap
+            EXPECT_EQ(Podtrzeni(okno->NapsanoEdit), podtrzeni);
+            EXPECT_EQ(d->LabelChyby->text(), QStringLiteral("8.33%"));
+            EXPECT_TRUE(d->LabelDokonceni->isHidden());
+            EXPECT_TRUE(d->Button1->isEnabled());
+        },
+        true);
+    Napis(okno->NapsanoEdit, " nese");
+    EXPECT_EQ(okno->Uzivatel->Lekce->Cislo, 2);
+    const CHistorie h = NactiHistorii("../Jana.his");
+    ASSERT_EQ(h.Zaznamy.size(), 1u);
+    EXPECT_EQ(h.Zaznamy[0].Verdikt, VerdiktCviceni::Splneno);
+    EXPECT_EQ(h.Zaznamy[0].Chyby, 1);
+}
+
+// "Konec" while a slip is still being read: the slip takes its likeliest reading,
+// and every error is charged to a character before the profile is saved.
+TEST_F(HlavniOknoTest, KonecSettlesASlipStillBeingRead) {
+    Zapis("lekce1.les", SouborLekce("", "kreslil nese", -10, 100));
+    Otevri(Profil("lekce1.les"));
+    Start();
+    Napis(okno->NapsanoEdit, "kre12"); // two wrong keys, read together
+    EXPECT_EQ(okno->Uzivatel->PocetChyb, 2);
+    EXPECT_EQ(okno->Uzivatel->ChybyZnaku['s'], 1); // the slip's own, at once
+    PriHodnoceni([&](THodnoceniForm*) {
+        EXPECT_EQ(Radek(Precti("../Jana.usr"), 's' + 1), "1");
+        EXPECT_EQ(Radek(Precti("../Jana.usr"), 'l' + 1), "1");
+    });
+    okno->Start->click();
+    EXPECT_EQ(okno->Uzivatel->ChybyZnaku['l'], 1);
 }
 
 TEST_F(HlavniOknoTest, CzechLettersAndALineBreakAreTypedLikeAnyOther) {
@@ -792,7 +847,9 @@ TEST_F(HlavniOknoTest, TheTypedBoxOnScreenIsAlwaysWhatItShows) {
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     };
-    const auto Znovu = [&] { return plocha->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const auto Znovu = [&] {
+        return plocha->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
     const auto Vyska = [&] {
         return okno->NapsanoEdit->document()->documentLayout()->documentSize().height();
     };

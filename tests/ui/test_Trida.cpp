@@ -242,54 +242,73 @@ protected:
 } // namespace
 
 // It runs exactly its three minutes, with only the count of errors shown, and is
-// graded 1: about 270 net keystrokes per minute and 1 error in 760 characters.
+// graded 1: about 270 net keystrokes per minute and 1 error in 760 characters,
+// whether the one slip is a wrong, a left-out or an extra letter.
 TEST_F(OpisOknoTest, TheShippedThreeMinuteTestRunsItsTimeAndIsGraded) {
-    CLekce& lekce = *okno->Uzivatel->Lekce;
-    ASSERT_EQ(lekce.Opis, 3);
-    okno->Start->click();
-    std::string text;
-    for (const char* z = lekce.Zadani.get(); text.size() < 760; ++z)
-        if (*z != '\r')
-            text += *z;
-    text[100] = text[100] == 'x' ? 'y' : 'x';
-    Napis(okno->NapsanoEdit, Text(text));
-    EXPECT_EQ(okno->ChybovostLabel->text(), Text("Chyby: 1"));
+    enum Chyba { Spatne, Vynechane, Navic };
+    for (const Chyba chyba : {Spatne, Vynechane, Navic}) {
+        SCOPED_TRACE(chyba);
+        if (chyba != Spatne) { // the learner starts the test again
+            okno.reset();
+            std::filesystem::remove("../Jana.his");
+            Zapis("../Jana.usr", SouborProfilu("lekce41.les"));
+            VyberPrvniProfil();
+            okno = std::make_unique<TKlavkoForm>();
+            okno->show();
+        }
+        CLekce& lekce = *okno->Uzivatel->Lekce;
+        ASSERT_EQ(lekce.Opis, 3);
+        okno->Start->click();
+        std::string text;
+        for (const char* z = lekce.Zadani.get(); text.size() < 760; ++z)
+            if (*z != '\r')
+                text += *z;
+        const char jiny = text[100] == 'x' ? 'y' : 'x';
+        if (chyba == Spatne)
+            text[100] = jiny;
+        else if (chyba == Vynechane)
+            text.erase(100, 1);
+        else
+            text.insert(100, 1, jiny);
+        Napis(okno->NapsanoEdit, Text(text));
+        EXPECT_EQ(okno->ChybovostLabel->text(), Text("Chyby: 1"));
 
-    PriDialozich({[this](QWidget* d) {
-        auto* h = OcekavanyDialog<THodnoceniForm>(d);
-        ASSERT_NE(h, nullptr);
-        // Under the evaluation the window shows the test's whole time.
-        EXPECT_EQ(okno->ZbyvajiciCas->text(), QStringLiteral("0 sekund"));
-        EXPECT_TRUE(okno->StavovyRadek->text().contains(Text("Čas: 3:00")))
-            << okno->StavovyRadek->text().toStdString();
-        EXPECT_EQ(h->LabelChyby->text(), QStringLiteral("0.13%"));
-        EXPECT_EQ(h->LabelPresnost->text(), Text("Přesnost: 99.87%"));
-        EXPECT_EQ(h->LabelZnamka->text(), Text("Známka: 1 (výborně)"));
-        EXPECT_TRUE(h->LabelZnamka->isVisible());
-        EXPECT_GT(h->LabelZnamka->y(), h->LabelUhozy->y());
-        EXPECT_TRUE(h->Button1->isEnabled());
-        h->Button1->click(); // on to the 10-minute test
-    }});
-    for (int s = 0; s < 179; ++s)
-        okno->Timer1Timer();
-    EXPECT_TRUE(lekce.Probiha);
-    EXPECT_EQ(okno->ZbyvajiciCas->text(), QStringLiteral("1 sekund"));
-    okno->Timer1Timer(); // the 180th second ends it
-    EXPECT_FALSE(lekce.Probiha);
+        PriDialozich({[this](QWidget* d) {
+            auto* h = OcekavanyDialog<THodnoceniForm>(d);
+            ASSERT_NE(h, nullptr);
+            // Under the evaluation the window shows the test's whole time.
+            EXPECT_EQ(okno->ZbyvajiciCas->text(), QStringLiteral("0 sekund"));
+            EXPECT_TRUE(okno->StavovyRadek->text().contains(Text("Čas: 3:00")))
+                << okno->StavovyRadek->text().toStdString();
+            EXPECT_EQ(h->LabelChyby->text(), QStringLiteral("0.13%"));
+            EXPECT_EQ(h->LabelPresnost->text(), Text("Přesnost: 99.87%"));
+            EXPECT_EQ(h->LabelZnamka->text(), Text("Známka: 1 (výborně)"));
+            EXPECT_TRUE(h->LabelZnamka->isVisible());
+            EXPECT_GT(h->LabelZnamka->y(), h->LabelUhozy->y());
+            EXPECT_TRUE(h->Button1->isEnabled());
+            h->Button1->click(); // on to the 10-minute test
+        }});
+        for (int s = 0; s < 179; ++s)
+            okno->Timer1Timer();
+        EXPECT_TRUE(lekce.Probiha);
+        EXPECT_EQ(okno->ZbyvajiciCas->text(), QStringLiteral("1 sekund"));
+        okno->Timer1Timer(); // the 180th second ends it
+        EXPECT_FALSE(lekce.Probiha);
 
-    const CHistorie h = NactiHistorii("../Jana.his");
-    ASSERT_EQ(h.Zaznamy.size(), 1u);
-    const CZaznamCviceni& z = h.Zaznamy[0];
-    EXPECT_EQ(z.Druh, DruhCviceni::Opis);
-    EXPECT_EQ(z.Znamka, 1);
-    EXPECT_EQ(z.Verdikt, VerdiktCviceni::Splneno);
-    EXPECT_EQ(z.Sekundy, 180);
-    EXPECT_EQ(z.Napsano, 760);
-    EXPECT_EQ(z.Chyby, 1);
-    EXPECT_NEAR(z.Chybovost, 100.0 / 760, 0.01);
-    EXPECT_EQ(z.CisteUhozy, (z.Uhozy - 10) / 3 + ((z.Uhozy - 10) % 3 >= 2));
-    EXPECT_GE(z.CisteUhozy, 240);
-    EXPECT_EQ(lekce.Opis, 10);
-    EXPECT_EQ(okno->ZbyvajiciCas->text(), QStringLiteral("600 sekund"));
-    EXPECT_EQ(okno->ChybovostLabel->text(), Text("Chyby: 0"));
+        const CHistorie h = NactiHistorii("../Jana.his");
+        ASSERT_EQ(h.Zaznamy.size(), 1u);
+        const CZaznamCviceni& z = h.Zaznamy[0];
+        EXPECT_EQ(z.Druh, DruhCviceni::Opis);
+        EXPECT_EQ(z.Znamka, 1);
+        EXPECT_EQ(z.Verdikt, VerdiktCviceni::Splneno);
+        EXPECT_EQ(z.Sekundy, 180);
+        EXPECT_EQ(z.Napsano, static_cast<std::int64_t>(text.size()));
+        EXPECT_EQ(z.Chyby, 1);
+        EXPECT_NEAR(z.Chybovost, 100.0 / static_cast<double>(text.size()), 0.01);
+        EXPECT_EQ(z.CisteUhozy, (z.Uhozy - 10) / 3 + ((z.Uhozy - 10) % 3 >= 2));
+        EXPECT_GE(z.CisteUhozy, 240);
+        EXPECT_EQ(lekce.Opis, 10);
+        EXPECT_EQ(okno->ZbyvajiciCas->text(), QStringLiteral("600 sekund"));
+        EXPECT_EQ(okno->ChybovostLabel->text(), Text("Chyby: 0"));
+    }
 }
