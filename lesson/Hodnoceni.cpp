@@ -1,13 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/Hodnoceni.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 
 std::string DveDesetinna(double cislo) {
     char text[64];
     auto [konec, chyba] =
         std::to_chars(text, text + sizeof text, cislo, std::chars_format::fixed, 2);
     return chyba == std::errc() ? std::string(text, konec) : std::string();
+}
+
+std::string Procenta(double procenta, int mist) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f %%", mist, procenta);
+    std::string s = text;
+    std::replace(s.begin(), s.end(), '.', ',');
+    return s;
+}
+
+std::string PopisZastaveni(std::int64_t chyby, float aktualniChybovost, std::int32_t chybovost) {
+    return "Zastaveno po " + std::to_string(chyby) + (chyby == 1 ? " chybě: " : " chybách: ") +
+           Procenta(static_cast<double>(aktualniChybovost), 2) + " (limit " +
+           std::to_string(chybovost) + " %)";
 }
 
 std::string PopisChybovosti(float aktualniChybovost, std::int32_t chybovost, bool sLimitem) {

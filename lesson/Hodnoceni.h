@@ -21,6 +21,7 @@ struct VysledekHodnoceni {
     std::string Rychlost;  // "%.2f znaků za minutu", or the missed time limit
     std::string Chyby;     // "%.2f%%", or the missed error limit
     std::string Dokonceni; // "Lekce nebyla dokončena.", or empty
+    std::string Zastaveni; // how far the errors went when their limit stopped it, or empty
     VerdiktCviceni Verdikt;
     // A timed copy test's: "Přesnost: %.2f%%", and the grade's text; else empty.
     std::string Presnost;
@@ -33,6 +34,12 @@ struct VysledekHodnoceni {
 
 // Two decimals with a point, whatever the locale: "182.50".
 std::string DveDesetinna(double cislo);
+// A rate in Czech: "14,3 %", or with mist decimals ("2,10 %").
+std::string Procenta(double procenta, int mist = 1);
+
+// The row of the evaluation when the error limit stopped the exercise:
+// "Zastaveno po 3 chybách: 10,71 % (limit 10 %)".
+std::string PopisZastaveni(std::int64_t chyby, float aktualniChybovost, std::int32_t chybovost);
 
 // The error label of a running exercise: "%.2f%% chyb z max. %d%% procent chyb",
 // or only "%.2f%% chyb" when the limit is not to be shown.

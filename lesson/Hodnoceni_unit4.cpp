@@ -8,6 +8,7 @@
 #include "pokrok/Cviceni.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -47,6 +48,8 @@ THodnoceniForm::THodnoceniForm(QWidget* vlastnik) : QDialog(vlastnik, OknoDialog
     Label2 = Popisek(GroupBox1, "Rychlost:", 16, 72);
     LabelChyby = Popisek(GroupBox1, "LabelChyby", 104, 56);
     LabelRychlost = Popisek(GroupBox1, "LabelRychlost", 104, 72);
+    LabelZastaveni = Popisek(GroupBox1, "LabelZastaveni", 16, 88);
+    LabelZastaveni->hide();
     LabelUhozy = Popisek(GroupBox1, "LabelUhozy", 16, 88);
     LabelDokonceni = Popisek(GroupBox1, "Lekce nebyla dokončena.", 16, 104);
     LabelDokonceni->hide();
@@ -61,6 +64,31 @@ THodnoceniForm::THodnoceniForm(QWidget* vlastnik) : QDialog(vlastnik, OknoDialog
 
     connect(Button1, &QPushButton::clicked, this, &THodnoceniForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &THodnoceniForm::Button2Click);
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+}
+
+bool THodnoceniForm::PrijimaKlavesy() const {
+    return Ukazano.isValid() && Ukazano.elapsed() >= kBezKlaves;
+}
+
+// A key pressed too early, its auto-repeat and its release, and any auto-repeat
+// (a key held down since the exercise) press nothing; Escape included.
+bool THodnoceniForm::eventFilter(QObject* objekt, QEvent* udalost) {
+    const QEvent::Type typ = udalost->type();
+    if (typ != QEvent::KeyPress && typ != QEvent::KeyRelease && typ != QEvent::ShortcutOverride)
+        return QDialog::eventFilter(objekt, udalost);
+    const auto* k = static_cast<QKeyEvent*>(udalost);
+    if (typ == QEvent::KeyPress && !k->isAutoRepeat() && !PrijimaKlavesy())
+        Zadrzene.insert(k->key());
+    const bool zadrzena = Zadrzene.contains(k->key());
+    if (typ == QEvent::KeyRelease && !k->isAutoRepeat())
+        Zadrzene.remove(k->key());
+    if (!zadrzena && PrijimaKlavesy() && !k->isAutoRepeat())
+        return QDialog::eventFilter(objekt, udalost);
+    udalost->accept();
+    return true;
 }
 
 void THodnoceniForm::FormShow() {
@@ -74,11 +102,9 @@ void THodnoceniForm::FormShow() {
     LabelChyby->adjustSize();
     LabelUhozy->setText(Text("Čisté úhozy za minutu: ") + QString::number(v.CisteUhozy));
     LabelUhozy->adjustSize();
-    LabelDokonceni->setText(Text(v.Dokonceni));
-    LabelDokonceni->adjustSize();
-    LabelDokonceni->setHidden(v.Dokonceni.empty());
     for (const auto& [popisek, text] :
-         {std::pair(LabelPresnost, &v.Presnost), std::pair(LabelZnamka, &v.Hodnoceni)}) {
+         {std::pair(LabelDokonceni, &v.Dokonceni), std::pair(LabelZastaveni, &v.Zastaveni),
+          std::pair(LabelPresnost, &v.Presnost), std::pair(LabelZnamka, &v.Hodnoceni)}) {
         popisek->setText(Text(*text));
         popisek->adjustSize();
         popisek->setHidden(text->empty());
@@ -91,8 +117,9 @@ void THodnoceniForm::FormShow() {
 
 void THodnoceniForm::PolozRadky() {
     const std::pair<QLabel*, QLabel*> radky[] = {
-        {Label1, LabelChyby},     {Label2, LabelRychlost},   {LabelUhozy, nullptr},
-        {LabelPresnost, nullptr}, {LabelDokonceni, nullptr}, {LabelZnamka, nullptr}};
+        {Label1, LabelChyby},  {Label2, LabelRychlost},  {LabelZastaveni, nullptr},
+        {LabelUhozy, nullptr}, {LabelPresnost, nullptr}, {LabelDokonceni, nullptr},
+        {LabelZnamka, nullptr}};
     int y = kPrvniRadek;
     for (const auto& [popisek, hodnota] : radky) {
         if (popisek->isHidden())
@@ -125,7 +152,9 @@ void THodnoceniForm::Button2Click() {
 }
 
 void THodnoceniForm::showEvent(QShowEvent* udalost) {
-    if (!udalost->spontaneous())
+    if (!udalost->spontaneous()) {
+        Ukazano.start();
         FormShow();
+    }
     QDialog::showEvent(udalost);
 }

@@ -90,6 +90,12 @@ VysledekHodnoceni HodnoceniCviceni(const CUzivatel& uzivatel, std::string_view n
                              SrovnaniCviceni(uzivatel, zadaniBezCR, napsanoBezCR).Misto(),
                              zadaniBezCR.size());
     v.CisteUhozy = ciste;
+    // The check stops an exercise as soon as its errors exceed the limit, and
+    // only then can they be above it.
+    if (!lekce.Opis && uzivatel.PocetChyb > 0 &&
+        static_cast<double>(uzivatel.AktualniChybovost) > static_cast<double>(lekce.Chybovost))
+        v.Zastaveni =
+            PopisZastaveni(uzivatel.PocetChyb, uzivatel.AktualniChybovost, lekce.Chybovost);
     return v;
 }
 

@@ -25,7 +25,8 @@ const char* const kSloupce[] = {"Lekce",          "Název",          "Pokusy",
                                 "Nejlepší úhozy", "Nejmenší chyby", "Poslední úhozy",
                                 "Poslední chyby", "Splněno"};
 
-QString Procenta(double chybovost) {
+// "3.75%", as the evaluation shows it.
+QString ProcentaSTeckou(double chybovost) {
     return Text(DveDesetinna(chybovost) + "%");
 }
 
@@ -87,10 +88,12 @@ void TPokrokForm::VyplnSeznam() {
         SeznamLekci->setItem(radek, 2, Bunka(QString::number(l.Pokusy)));
         SeznamLekci->setItem(radek, 3,
                              Bunka(zkousena ? QString::number(l.NejlepsiCiste) : prazdne));
-        SeznamLekci->setItem(radek, 4, Bunka(zkousena ? Procenta(l.NejmensiChybovost) : prazdne));
+        SeznamLekci->setItem(radek, 4,
+                             Bunka(zkousena ? ProcentaSTeckou(l.NejmensiChybovost) : prazdne));
         SeznamLekci->setItem(radek, 5,
                              Bunka(zkousena ? QString::number(l.PosledniCiste) : prazdne));
-        SeznamLekci->setItem(radek, 6, Bunka(zkousena ? Procenta(l.PosledniChybovost) : prazdne));
+        SeznamLekci->setItem(radek, 6,
+                             Bunka(zkousena ? ProcentaSTeckou(l.PosledniChybovost) : prazdne));
         QTableWidgetItem* splneno =
             Bunka(l.Splnena ? QString(QChar(0x2713)) : prazdne, Qt::AlignHCenter);
         splneno->setData(Qt::AccessibleTextRole, l.Splnena ? Text("splněno") : Text("nesplněno"));

@@ -128,14 +128,6 @@ std::string Vycet(const std::vector<std::string>& polozky) {
     return text;
 }
 
-std::string Procenta(double procenta, int mist) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f %%", mist, procenta);
-    std::string s = text;
-    std::replace(s.begin(), s.end(), '.', ',');
-    return s;
-}
-
 CRozlozeniKlaves RozlozeniKlaves(const CKlavesnice& klavesnice) {
     // The keys by their rectangles: characters whose last keystroke falls on the
     // same rectangle are typed on the same key.

@@ -59,8 +59,6 @@ std::string NazevZnaku(std::uint32_t kod);
 std::string PopisZameny(const CZamenaZnaku& zamena);
 // The items in a Czech list: "Ř, Ž a E".
 std::string Vycet(const std::vector<std::string>& polozky);
-// A rate in Czech: "14,3 %", or with mist decimals ("2,10 %").
-std::string Procenta(double procenta, int mist = 1);
 
 // A key of the keyboard picture: the characters typed on it (each on the key of
 // its last keystroke, so an accented letter made with a dead key belongs to its

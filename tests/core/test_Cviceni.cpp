@@ -2,6 +2,7 @@
 // What an exercise leaves in the history: each asked character with how often
 // it was asked and mistyped, and what was typed in its place, as the typing
 // check read the slips.
+#include "lesson/Hodnoceni.h"
 #include "pokrok/Cviceni.h"
 
 #include <gtest/gtest.h>
@@ -58,4 +59,12 @@ TEST(Cviceni, EachPlaceTypedCountsForTheCharacterAskedThere) {
         EXPECT_EQ(Text(z.Znaky), p.znaky) << p.zadani;
         EXPECT_EQ(Text(z.Zameny), p.zameny) << p.zadani;
     }
+}
+
+// When the error limit stopped an exercise, the evaluation says how far the
+// errors went, in Czech case forms and with a decimal comma.
+TEST(Hodnoceni, TheRowOfAnExerciseTheErrorLimitStopped) {
+    EXPECT_EQ(PopisZastaveni(1, 100.0f / 3, 5), "Zastaveno po 1 chybě: 33,33 % (limit 5 %)");
+    EXPECT_EQ(PopisZastaveni(3, 10.714f, 10), "Zastaveno po 3 chybách: 10,71 % (limit 10 %)");
+    EXPECT_EQ(PopisZastaveni(12, 6.0f, 5), "Zastaveno po 12 chybách: 6,00 % (limit 5 %)");
 }

@@ -5,10 +5,13 @@
 #include "fixtures/Lekce.h"
 #include "fixtures/OknaKurz.h"
 #include "fixtures/Profil.h"
+#include "fixtures/Psani.h"
 #include "lesson/Hodnoceni_unit4.h"
 #include "platform/qt/Text.h"
+#include "pokrok/Historie.h"
 #include "profile/Profil_unit2.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -98,6 +101,11 @@ protected:
 
     std::unique_ptr<TKlavkoForm> okno;
 };
+
+// Keys reach the dialog's buttons once it has been up for its first second.
+void PoPrvniSekunde() {
+    QTest::qWait(THodnoceniForm::kBezKlaves + 50);
+}
 
 const auto kDalsi = [](THodnoceniForm* h) { h->Button1->click(); };
 const auto kOpakovat = [](THodnoceniForm* h) { h->Button2->click(); };
@@ -213,7 +221,11 @@ TEST_F(HodnoceniTest, EveryOtherCloseRepeatsTheLesson) {
         std::function<void(THodnoceniForm*)> zavri;
     } zpusoby[] = {
         {"Opakovat lekci znovu", kOpakovat},
-        {"Escape", [](THodnoceniForm* h) { QTest::keyClick(h, Qt::Key_Escape); }},
+        {"Escape",
+         [](THodnoceniForm* h) {
+             PoPrvniSekunde();
+             QTest::keyClick(h, Qt::Key_Escape);
+         }},
         {"the window manager", [](THodnoceniForm* h) { h->close(); }},
     };
     for (const Zpusob& z : zpusoby) {
@@ -240,6 +252,7 @@ TEST_F(HodnoceniTest, EnterTakesTheFocusedButton) {
             auto* tlacitko = qobject_cast<QPushButton*>(h->focusWidget());
             ASSERT_NE(tlacitko, nullptr);
             fokus = Cp(tlacitko->text());
+            PoPrvniSekunde();
             QTest::keyClick(tlacitko, klavesa);
         };
     };
@@ -254,4 +267,50 @@ TEST_F(HodnoceniTest, EnterTakesTheFocusedButton) {
     EXPECT_EQ(fokus, "Opakovat lekci znovu");
     EXPECT_EQ(okno->windowTitle(), QStringLiteral("Klavko - lekce2.les"));
     EXPECT_TRUE(okno->NapsanoEdit->toPlainText().isEmpty());
+}
+
+// The error limit ends the exercise while the learner is still typing: keys of
+// the dialog's first second, a key held from then and every auto-repeat press
+// nothing; after it Space presses the focused button as always. The dialog says
+// how far the errors went, and the history holds the one exercise.
+TEST_F(HodnoceniTest, TypingOnAfterTheErrorLimitPressesNothing) {
+    Lekce().Dalsi(); // lesson 2: "dva", at most 5 % errors
+    okno->ZobrazLekci();
+    bool videno = false;
+    PriDialozich({[&](QWidget* d) {
+        auto* h = qobject_cast<THodnoceniForm*>(d);
+        ASSERT_NE(h, nullptr);
+        videno = true;
+        EXPECT_EQ(Cp(h->LabelChyby->text()), "Nebyl splněn limit chybovosti!");
+        EXPECT_EQ(Cp(h->LabelZastaveni->text()), "Zastaveno po 1 chybě: 33,33 % (limit 5 %)");
+        EXPECT_TRUE(h->LabelZastaveni->isVisible());
+        EXPECT_GT(h->LabelZastaveni->y(), h->LabelRychlost->y());
+        EXPECT_LT(h->LabelZastaveni->y(), h->LabelUhozy->y());
+        QWidget* tlacitko = h->focusWidget();
+        ASSERT_EQ(tlacitko, h->Button2);
+        // The learner types on: the next letters, a blank, Enter, Escape.
+        for (const Qt::Key klavesa : {Qt::Key_A, Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape})
+            QTest::keyClick(tlacitko, klavesa);
+        QTest::keyPress(tlacitko, Qt::Key_Space); // and holds the blank down
+        EXPECT_TRUE(h->isVisible());
+        PoPrvniSekunde();
+        QKeyEvent opakovani(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
+                            true);
+        QCoreApplication::sendEvent(tlacitko, &opakovani);
+        QTest::keyRelease(tlacitko, Qt::Key_Space);
+        QKeyEvent drzenyEnter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(tlacitko, &drzenyEnter);
+        EXPECT_TRUE(h->isVisible());
+        QTest::keyClick(tlacitko, Qt::Key_Space); // now a press of its own
+        EXPECT_FALSE(h->isVisible());
+    }});
+    okno->Start->click();
+    Napis(okno->NapsanoEdit, QStringLiteral("x"));
+    EXPECT_TRUE(videno);
+    EXPECT_EQ(Lekce().Cislo, 2); // "Opakovat lekci znovu"
+    EXPECT_EQ(okno->Start->text(), QStringLiteral("Start"));
+    const CHistorie historie = NactiHistorii("../Jana.his");
+    ASSERT_EQ(historie.Zaznamy.size(), 1u);
+    EXPECT_EQ(historie.Zaznamy[0].Verdikt, VerdiktCviceni::LimitChybovosti);
+    EXPECT_EQ(historie.Zaznamy[0].Chyby, 1);
 }
