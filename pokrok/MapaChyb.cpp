@@ -77,7 +77,7 @@ void TMapaChyb::Nastav(std::vector<CKlavesaChyb> klavesy) {
     double nejvyssi = 0;
     for (const CKlavesaChyb& k : Data)
         if (k.DostDat())
-            nejvyssi = std::max(nejvyssi, k.Procenta());
+            nejvyssi = std::max(nejvyssi, 100 * k.DolniMez());
     VrcholProcent = VrcholStupnice(nejvyssi);
     update();
 }
@@ -102,7 +102,9 @@ void TMapaChyb::paintEvent(QPaintEvent* udalost) {
         if (!k.DostDat())
             continue;
         const QRectF r = QRectF(Misto(k)).adjusted(1.5, 1.5, -1.5, -1.5);
-        const QColor barva = BarvaChybovosti(k.Procenta() / VrcholProcent);
+        // The colour by the ranking's figure, so that the darkest key is the one
+        // named first; the key shows its plain rate.
+        const QColor barva = BarvaChybovosti(100 * k.DolniMez() / VrcholProcent);
         p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
         p.setBrush(barva);
         p.drawRoundedRect(r, 3, 3);
@@ -121,6 +123,8 @@ std::string TMapaChyb::Popis(const CKlavesaChyb& k) {
     if (k.Zadano == 0)
         return popis + "zatím nezadána";
     popis += k.DostDat() ? Procenta(k.Procenta()) + " chyb" : std::string("málo dat");
+    if (k.Chybne > 0)
+        popis += ", dolní odhad " + Procenta(100 * k.DolniMez());
     popis += "\n" + Pocty(k);
     // Each character apart when they are more than the one the key types alone.
     if (k.Data.size() > 1 || k.Data.front().Kod != KodZnaku(k.Zakladni))
@@ -162,7 +166,7 @@ void TLegendaChyb::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QFontMetrics m = fontMetrics();
     const int radek = m.height();
-    const QString titulek = Text("Chybovost klávesy:");
+    const QString titulek = Text("Chybovost klávesy (dolní odhad):");
     p.setPen(palette().color(QPalette::WindowText));
     p.drawText(0, radek, titulek);
     // The bar, with five equal steps labelled below it.
@@ -184,5 +188,6 @@ void TLegendaChyb::paintEvent(QPaintEvent*) {
     p.setBrush(palette().color(QPalette::Base));
     p.drawRoundedRect(QRect(x0, ym, vyska, vyska), 3, 3);
     p.drawText(x0 + vyska + 6, ym + m.ascent(),
-               Text("málo dat: klávesa zadaná méně než " + std::to_string(NejmeneZadani) + "krát"));
+               Text("málo dat: klávesa bez chyby zadaná méně než " + std::to_string(ZadaniBezChyb) +
+                    "krát"));
 }

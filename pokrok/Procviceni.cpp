@@ -81,10 +81,8 @@ CSlovaKurzu::CSlovaKurzu(const std::vector<CTextyLekce>& lekce) {
             videna.insert(slovo).second)
             Seznam.emplace_back(slovo);
     };
-    for (const CTextyLekce& l : lekce) {
+    for (const CTextyLekce& l : lekce)
         KazdeSlovo(l.Zadani, pridej);
-        KazdeSlovo(l.Instrukce, pridej);
-    }
     for (std::uint32_t i = 0; i < Seznam.size(); ++i)
         for (char c : Seznam[i])
             Vyskyty[static_cast<unsigned char>(c)].push_back(i);
@@ -130,8 +128,9 @@ std::string CSlovaKurzu::Text(const std::array<std::int32_t, 256>& vahy, std::ui
     std::size_t slov = 0, vSlabych = 0;
     std::uint32_t predchozi = UINT32_MAX;
     while (text.size() < delka) {
-        // Below half, a weak word comes next; otherwise every other word is one.
-        const bool nutne = celkem > 0 && vSlabych * 2 < slov + 1;
+        // Below two in three, a weak word comes next; otherwise every other word
+        // is one.
+        const bool nutne = celkem > 0 && vSlabych * 3 < (slov + 1) * 2;
         const bool slabe = nutne || (celkem > 0 && nahoda.Pod(2) == 0);
         std::uint32_t slovo = 0;
         // Not the same word twice running, unless nothing else may come.
@@ -257,9 +256,8 @@ bool PripravProcviceni(CUzivatel& uzivatel, std::uint64_t seme) {
                  std::to_string(NejmeneZadani) + ".";
         break;
     case StavProcviceni::BezSlabin:
-        zprava = "Slabá místa zatím nemáte: na žádné klávese probraných lekcí, kterou jste psali "
-                 "alespoň " +
-                 std::to_string(NejmeneZadani) + "krát, jste nechybovali.";
+        zprava = "Slabá místa zatím nemáte: na klávesách slov z probraných lekcí jste zatím "
+                 "nechybovali.";
         break;
     case StavProcviceni::BezSlov:
         zprava = "Procvičení nelze sestavit: v lekcích kurzu nejsou slova z probraných znaků.";

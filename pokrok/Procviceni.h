@@ -31,11 +31,11 @@ struct CTextyLekce {
 // read quietly; one that cannot be read is left out.
 std::vector<CTextyLekce> TextyKurzu(const char* slozka, std::int32_t doCisla);
 
-// The words of some lessons: what their assignments and instructions hold
-// between blanks and line ends, each word once, in the order first met; only
-// words of two characters or more (a lone letter is a list of new keys more
-// often than a word), made of taught characters, the characters of the
-// assignments.
+// The words of some lessons: what their assignments hold between blanks and
+// line ends, each word once, in the order first met; only words of two
+// characters or more (a lone letter is a list of new keys more often than a
+// word). The instructions lend none: their words hold punctuation the lessons
+// have not taught yet.
 class CSlovaKurzu {
 public:
     explicit CSlovaKurzu(const std::vector<CTextyLekce>& lekce);
@@ -47,7 +47,8 @@ public:
 
     // About delka characters of words separated by blanks: words holding the
     // characters with a weight above 0 (the more of them and the heavier, the
-    // likelier) make at least half of them; the rest come from all the words.
+    // likelier) make at least two in three of them; the rest come from all the
+    // words.
     // The same seed gives the same text. Empty when there are no words or the
     // blank has not been taught.
     std::string Text(const std::array<std::int32_t, 256>& vahy, std::uint64_t seme,
@@ -63,7 +64,7 @@ private:
 enum class StavProcviceni {
     Hotovo,
     MaloDat,   // fewer than NejmeneZadani characters in the history
-    BezSlabin, // no key of the words taught has enough data and a mistake
+    BezSlabin, // no key of the words taught has a mistake
     BezSlov,   // no words to make a drill of
 };
 
@@ -76,7 +77,7 @@ struct CProcviceni {
 };
 
 // The drill for the keys with their figures, as ChybovostKlaves gives them: the
-// weakest keys by rate among those whose characters the words hold, at most
+// weakest keys (SlabeKlavesy) among those whose characters the words hold, at most
 // KlavesProcviceni of them, each of their characters weighted by 1 + its
 // mistakes. Never MaloDat.
 CProcviceni SestavProcviceni(const std::vector<CKlavesaChyb>& klavesy, const CSlovaKurzu& slova,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <tuple>
@@ -13,13 +14,12 @@
 
 namespace {
 
-// Below 0 when a is weaker than b: its rate is higher, or with equal rates it
-// has more mistakes; compared without rounding.
+// Below 0 when a is weaker than b: its lower bound is higher, or with equal
+// bounds it has more mistakes.
 int Porovnej(const CChybovost& a, const CChybovost& b) {
-    const auto levo = static_cast<__int128>(a.Chybne) * b.Zadano;
-    const auto pravo = static_cast<__int128>(b.Chybne) * a.Zadano;
-    if (levo != pravo)
-        return levo > pravo ? -1 : 1;
+    const double da = a.DolniMez(), db = b.DolniMez();
+    if (da != db)
+        return da > db ? -1 : 1;
     return a.Chybne > b.Chybne ? -1 : a.Chybne < b.Chybne ? 1 : 0;
 }
 
@@ -31,6 +31,17 @@ void KazdyZaznam(const std::vector<CZaznamCviceni>& zaznamy, std::int32_t od, F 
 }
 
 } // namespace
+
+double CChybovost::DolniMez() const {
+    if (Zadano <= 0 || Chybne <= 0)
+        return 0;
+    const double n = static_cast<double>(Zadano);
+    const double p = std::min(1.0, static_cast<double>(Chybne) / n);
+    const double z2 = ZWilson * ZWilson;
+    const double stred = p + z2 / (2 * n);
+    const double odchylka = ZWilson * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n));
+    return std::max(0.0, (stred - odchylka) / (1 + z2 / n));
+}
 
 std::vector<CChybovostZnaku> ChybovostZnaku(const std::vector<CZaznamCviceni>& zaznamy,
                                             std::int32_t od) {
@@ -181,7 +192,7 @@ std::vector<CKlavesaChyb> ChybovostKlaves(const CRozlozeniKlaves& rozlozeni,
 std::vector<std::size_t> SlabeKlavesy(const std::vector<CKlavesaChyb>& klavesy) {
     std::vector<std::size_t> slabe;
     for (std::size_t i = 0; i < klavesy.size(); ++i)
-        if (klavesy[i].DostDat() && klavesy[i].Chybne > 0)
+        if (klavesy[i].Chybne > 0)
             slabe.push_back(i);
     std::sort(slabe.begin(), slabe.end(), [&](std::size_t a, std::size_t b) {
         const int poradi = Porovnej(klavesy[a], klavesy[b]);
@@ -205,14 +216,19 @@ std::string NazevKlavesy(const CKlavesaChyb& klavesa) {
     return "„" + std::string(1, static_cast<char>(c)) + "“";
 }
 
-std::string VetaOSlabychKlavesach(const std::vector<CKlavesaChyb>& klavesy) {
+std::string VetaOSlabychKlavesach(const std::vector<CKlavesaChyb>& klavesy,
+                                  const std::vector<CChybovostZnaku>& znaky) {
     const std::vector<std::size_t> slabe = SlabeKlavesy(klavesy);
     if (slabe.empty()) {
+        if (std::any_of(znaky.begin(), znaky.end(),
+                        [](const CChybovostZnaku& z) { return z.Chybne > 0; }))
+            return "Chybujete zatím jen u znaků, které na obrázku klávesnice nejsou.";
         const bool data = std::any_of(klavesy.begin(), klavesy.end(),
                                       [](const CKlavesaChyb& k) { return k.DostDat(); });
         return data ? "Na klávesách, které už máte procvičené, zatím nechybujete."
-                    : "Zatím je málo dat: klávesu hodnotíme, až ji budete mít v zadání alespoň " +
-                          std::to_string(NejmeneZadani) + "krát.";
+                    : "Zatím je málo dat: klávesu bez chyb hodnotíme, až ji budete mít v zadání "
+                      "alespoň " +
+                          std::to_string(ZadaniBezChyb) + "krát.";
     }
     std::vector<std::string> nazvy;
     for (std::size_t i = 0; i < std::min<std::size_t>(slabe.size(), 3); ++i) {

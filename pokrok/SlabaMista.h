@@ -13,8 +13,15 @@
 #include <string>
 #include <vector>
 
-// A character or a key asked for fewer times than this has too little data
-// ("málo dat") to say how well the learner knows it: it is never ranked.
+// The ranking of weak keys and characters: by the lower bound of the 90 % Wilson
+// interval of the error rate, the lowest rate the figures make likely. 10 errors
+// of 16 rank high (at least 42 %), 1 of 2 does not (12 %). A key or a character
+// with an error is always ranked; one without any has too little data ("málo
+// dat") until the interval's upper bound falls below 10 %: 25 times asked.
+inline constexpr double ZWilson = 1.6448536269514722;
+inline constexpr std::int64_t ZadaniBezChyb = 25;
+
+// The fewest characters asked for in the history that a drill is made on.
 inline constexpr std::int64_t NejmeneZadani = 20;
 
 // The local day from which the records count; the whole history by default.
@@ -25,11 +32,13 @@ inline constexpr std::int32_t PoslednichDnu = 14;
 struct CChybovost {
     std::int64_t Zadano = 0;
     std::int64_t Chybne = 0;
-    bool DostDat() const { return Zadano >= NejmeneZadani; }
+    bool DostDat() const { return Chybne > 0 || Zadano >= ZadaniBezChyb; }
     // Mistyped / asked for, in per cent.
     double Procenta() const {
         return Zadano > 0 ? 100.0 * static_cast<double>(Chybne) / static_cast<double>(Zadano) : 0;
     }
+    // The ranking's figure: the lower bound of the rate, 0 to 1.
+    double DolniMez() const;
 };
 
 struct CChybovostZnaku : CChybovost {
@@ -37,9 +46,9 @@ struct CChybovostZnaku : CChybovost {
 };
 
 // Each character asked for in the records of the local day od and after, summed
-// over the exercises. The characters with enough data come first, the highest
-// rate first (more mistakes first among equal rates); then those with too
-// little data, by code point.
+// over the exercises. The characters with enough data come first, the weakest
+// first (the highest lower bound, more mistakes among equals); then those with
+// too little data, by code point.
 std::vector<CChybovostZnaku> ChybovostZnaku(const std::vector<CZaznamCviceni>& zaznamy,
                                             std::int32_t od = CelaHistorie);
 // All the characters asked for in the records of the day od and after.
@@ -81,12 +90,16 @@ CRozlozeniKlaves RozlozeniKlaves(const CKlavesnice& klavesnice);
 // The keys with the figures of the characters summed.
 std::vector<CKlavesaChyb> ChybovostKlaves(const CRozlozeniKlaves& rozlozeni,
                                           const std::vector<CChybovostZnaku>& znaky);
-// The keys with enough data and at least one mistake, the highest rate first
-// (more mistakes first among equal rates): their indices.
+// The keys with at least one mistake, the weakest first (the highest lower
+// bound, more mistakes among equals): their indices. The sentence, the map's
+// colours, the drill and the class overview all take this order.
 std::vector<std::size_t> SlabeKlavesy(const std::vector<CKlavesaChyb>& klavesy);
 // A key as the learner calls it: "mezerník", "Enter", a letter's capital ("Ř"),
 // or another sign in quotes („,“).
 std::string NazevKlavesy(const CKlavesaChyb& klavesa);
 // "Nejvíc chybujete na klávesách Ř (14,3 %), Ž (9,1 %) a E (4,0 %)." for the
-// first three of the weak keys, or what stands in its place.
-std::string VetaOSlabychKlavesach(const std::vector<CKlavesaChyb>& klavesy);
+// first three of the weak keys (their plain rates), or what stands in its
+// place; znaky, the characters' figures, tell mistakes on characters that have
+// no key on the picture.
+std::string VetaOSlabychKlavesach(const std::vector<CKlavesaChyb>& klavesy,
+                                  const std::vector<CChybovostZnaku>& znaky = {});

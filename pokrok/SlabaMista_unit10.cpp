@@ -92,7 +92,7 @@ void TSlabaMistaForm::Obnov() {
     const std::vector<CChybovostZnaku> znaky = ChybovostZnaku(Historie.Zaznamy, od);
     Mapa->Nastav(ChybovostKlaves(Rozlozeni, znaky));
     Legenda->Nastav(Mapa->Vrchol());
-    Veta->setText(Text(VetaOSlabychKlavesach(Mapa->Klavesy())));
+    Veta->setText(Text(VetaOSlabychKlavesach(Mapa->Klavesy(), znaky)));
     Mapa->setAccessibleDescription(Veta->text());
     VyplnZnaky(znaky);
     VyplnZameny(od);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drill of weak keys as a generator: the same text from the same seed, only
-// taught characters and at least 40 % of words with the weakest keys in every
+// taught characters and at least two in three words with the weakest keys in every
 // lesson of the course, the lesson object it fills, and the drill command's
 // answers to a history too small or without mistakes.
 #include "fixtures/KurzLekci.h"
@@ -26,12 +26,12 @@ class ProcviceniKurzu : public KurzTest {};
 
 } // namespace
 
-// The words between blanks and line ends of assignments and instructions, once
-// each, made only of the characters of the assignments: "Vítejte:", "asdf," and
-// "ř" hold characters that no assignment has, "a" and "s" are single letters.
+// The words between blanks and line ends of the assignments, once each; "s" is
+// a single letter. The instructions lend none: "Vítejte:", "asdf," and "jak"
+// are not drilled, whatever they hold.
 TEST(Procviceni, TheWordsOfTheLessonsAreMadeOfTaughtCharacters) {
     const CSlovaKurzu slova({{"asdf jkl\r\nasdf s", "Vítejte: asdf, ř a jak"}, {"sad dal", ""}});
-    EXPECT_EQ(slova.Slova(), (std::vector<std::string>{"asdf", "jkl", "jak", "sad", "dal"}));
+    EXPECT_EQ(slova.Slova(), (std::vector<std::string>{"asdf", "jkl", "sad", "dal"}));
     EXPECT_TRUE(slova.Nauceno(' '));
     EXPECT_TRUE(slova.Nauceno('\n'));
     EXPECT_FALSE(slova.Nauceno('\r'));
@@ -41,7 +41,7 @@ TEST(Procviceni, TheWordsOfTheLessonsAreMadeOfTaughtCharacters) {
 }
 
 // A seed fixes the text, on every run and every machine; another seed gives
-// another text. Half or more of the words hold the weighted letter.
+// another text. Two in three of the words or more hold the weighted letter.
 TEST(Procviceni, TheSameSeedGivesTheSameText) {
     const CSlovaKurzu slova(
         std::vector<CTextyLekce>{{"jak sad dal lak kasa salsa fajfka kladl", ""}});
@@ -49,7 +49,7 @@ TEST(Procviceni, TheSameSeedGivesTheSameText) {
     vahy['f'] = 3;
     const std::string text = slova.Text(vahy, 42, 40);
     EXPECT_EQ(text, slova.Text(vahy, 42, 40));
-    EXPECT_EQ(text, "fajfka sad fajfka kasa fajfka kladl fajfka");
+    EXPECT_EQ(text, "fajfka fajfka sad fajfka fajfka jak fajfka");
     EXPECT_NE(text, slova.Text(vahy, 43, 40));
     EXPECT_GE(text.size(), 40u);
     // About 300 characters: whole words, the last one beginning before 300.
@@ -65,7 +65,7 @@ TEST(Procviceni, TheSameSeedGivesTheSameText) {
 // (mistyped about half the time on one of their characters) among five keys
 // with a few mistakes and the rest of the taught characters without any: the
 // drill holds only characters the lessons up to it taught, names three keys,
-// and at least 40 % of its words hold one of them. Plain loops: it runs in the
+// and at least two in three of its words hold one of the keys it names. Plain loops: it runs in the
 // sanitizers' build too.
 TEST_F(ProcviceniKurzu, ThousandDrillsForEveryLessonKeepToTheTaughtCharacters) {
     const std::vector<LekceKurzu> kurz = Kurz();
@@ -105,6 +105,9 @@ TEST_F(ProcviceniKurzu, ThousandDrillsForEveryLessonKeepToTheTaughtCharacters) {
         std::sort(zaklad.Znaky.begin(), zaklad.Znaky.end(),
                   [](const CZnakCviceni& a, const CZnakCviceni& b) { return a.Kod < b.Kod; });
         std::vector<CKlavesaChyb> klavesy = ChybovostKlaves(rozlozeni, ChybovostZnaku({zaklad}));
+        std::vector<std::string> nazvy;
+        for (const CKlavesaChyb& k : klavesy)
+            nazvy.push_back(NazevKlavesy(k));
         ASSERT_GE(vSlovech.size(), 3u);
         for (int pokus = 0; pokus < 1000; ++pokus) {
             // Mistakes on a character: 1 to 4 % of its key's asks, or 40 more
@@ -143,6 +146,12 @@ TEST_F(ProcviceniKurzu, ThousandDrillsForEveryLessonKeepToTheTaughtCharacters) {
             ASSERT_EQ(p.Stav, StavProcviceni::Hotovo);
             ASSERT_EQ(p.Klavesy.size(), 3u);
             ASSERT_GE(p.Zadani.size(), DelkaProcviceni);
+            // The keys the drill names (the ranking may put one of the few
+            // mistakes' keys among them).
+            std::vector<bool> jmenovana(klavesy.size(), false);
+            for (std::size_t i = 0; i < klavesy.size(); ++i)
+                jmenovana[i] =
+                    std::find(p.Klavesy.begin(), p.Klavesy.end(), nazvy[i]) != p.Klavesy.end();
             std::size_t slov = 1, sKlavesou = 0;
             bool ma = false, probrane = true;
             for (const char znak : p.Zadani) {
@@ -153,23 +162,23 @@ TEST_F(ProcviceniKurzu, ThousandDrillsForEveryLessonKeepToTheTaughtCharacters) {
                     ma = false;
                     ++slov;
                 } else {
-                    ma = ma || klavesa[c] == slabe[0] || klavesa[c] == slabe[1] ||
-                         klavesa[c] == slabe[2];
+                    ma = ma || (rozlozeni.KlavesaZnaku[c] >= 0 &&
+                                jmenovana[static_cast<std::size_t>(rozlozeni.KlavesaZnaku[c])]);
                 }
             }
             sKlavesou += ma;
             ASSERT_TRUE(probrane) << p.Zadani;
-            ASSERT_GE(sKlavesou * 10, slov * 4) << p.Zadani;
+            ASSERT_GE(sKlavesou * 3, slov * 2) << p.Zadani;
         }
     }
 }
 
 // What the drill command answers instead of a drill: too few characters in the
-// history, no key with enough data and a mistake among the words' keys, no blank
-// to part the words.
+// history, no key with a mistake among the words' keys, no blank to part the
+// words. A mistake after few asks is enough.
 TEST_F(ProcviceniKurzu, WithoutEnoughDataOrMistakesThereIsNoDrill) {
     const CRozlozeniKlaves rozlozeni = RozlozeniKlaves(CKlavesnice());
-    // "sad," is no word: the comma is in no assignment.
+    // "sad," is no word: it stands in the instructions.
     const CSlovaKurzu slova(std::vector<CTextyLekce>{{"jak sad dal", "sad, dal"}});
     const CSlovaKurzu bezMezery(std::vector<CTextyLekce>{{"jak", ""}});
     const CSlovaKurzu zadnaSlova(std::vector<CTextyLekce>{});
@@ -182,10 +191,10 @@ TEST_F(ProcviceniKurzu, WithoutEnoughDataOrMistakesThereIsNoDrill) {
     } const pripady[] = {
         {"19 characters", {{'a', 10, 5}, {'s', 9, 5}}, slova, StavProcviceni::MaloDat, 19},
         {"no mistakes", {{'a', 40, 0}, {'s', 40, 0}}, slova, StavProcviceni::BezSlabin, 80},
-        {"mistakes with too little data",
+        {"mistakes after few asks",
          {{'a', 19, 9}, {'s', 19, 9}},
          slova,
-         StavProcviceni::BezSlabin,
+         StavProcviceni::Hotovo,
          38},
         {"mistakes only on a key no word has",
          {{',', 40, 20}, {'a', 40, 0}},

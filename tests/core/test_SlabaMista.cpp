@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The weak spots worked out from a small history: each character's error rate
-// with the "málo dat" threshold, the whole history against the last 14 days, the
-// most frequent swaps, and the keys of the course's keyboard with their rates.
+// and its ranking by the rate's lower bound, with the "málo dat" threshold, the whole history
+// against the last 14 days, the most frequent swaps, and the keys of the course's keyboard with
+// their rates.
 #include "fixtures/KurzLekci.h"
 #include "pokrok/SlabaMista.h"
 
@@ -48,31 +49,55 @@ void Porovnej(const std::vector<CChybovostZnaku>& skutecne, const std::vector<Ra
 
 } // namespace
 
-// Summed over the exercises; ranked by rate, not by count: ř with 6 mistakes in
-// 25 comes before a with 3 in 30; fewer than 20 asks are "málo dat", listed
-// last whatever their rate (the line end's 1 in 5 is the highest of all).
+// Summed over the exercises; ranked by the lower bound of the rate, so that a
+// rate over few asks counts less: É with 3 mistakes in 5 comes first, but the
+// line end's 1 in 5 comes after e's 5 in 25. A character with a mistake is
+// always ranked; one without any has "málo dat" below 25 asks (the blank's 10),
+// listed last.
 TEST(SlabaMista, RatesOverTheWholeHistoryAndTheLastFourteenDays) {
     const std::vector<CZaznamCviceni> h = Historie();
-    Porovnej(ChybovostZnaku(h), {{0x159, 25, 6, true},
+    Porovnej(ChybovostZnaku(h), {{201, 5, 3, true},
+                                 {0x159, 25, 6, true},
                                  {101, 25, 5, true},
+                                 {10, 5, 1, true},
                                  {97, 30, 3, true},
                                  {122, 40, 0, true},
                                  {233, 25, 0, true},
-                                 {10, 5, 1, false},
-                                 {32, 10, 0, false},
-                                 {201, 5, 3, false}});
-    EXPECT_DOUBLE_EQ(ChybovostZnaku(h)[0].Procenta(), 24.0);
-    // The exercise of three weeks ago drops out: ř has too little data left.
+                                 {32, 10, 0, false}});
+    EXPECT_DOUBLE_EQ(ChybovostZnaku(h)[1].Procenta(), 24.0);
+    // The exercise of three weeks ago drops out: ř's 2 in 15 falls behind.
     const std::int32_t od = kDnes - (PoslednichDnu - 1);
-    Porovnej(ChybovostZnaku(h, od), {{101, 25, 5, true},
+    Porovnej(ChybovostZnaku(h, od), {{201, 5, 3, true},
+                                     {101, 25, 5, true},
+                                     {10, 5, 1, true},
+                                     {0x159, 15, 2, true},
                                      {122, 40, 0, true},
-                                     {233, 25, 0, true},
-                                     {10, 5, 1, false},
-                                     {201, 5, 3, false},
-                                     {0x159, 15, 2, false}});
+                                     {233, 25, 0, true}});
     EXPECT_EQ(ZadanoCelkem(h), 165);
     EXPECT_EQ(ZadanoCelkem(h, od), 115);
     EXPECT_TRUE(ChybovostZnaku({}).empty());
+}
+
+// The bound: 10 mistakes in 16 rank far above 1 in 2, which ranks above 5 in
+// 100; no mistake, no weakness, however few the asks.
+TEST(SlabaMista, TheLowerBoundRanksByRateAndByHowMuchIsKnown) {
+    const struct {
+        std::int64_t zadano, chybne;
+        double mez;
+    } pripady[] = {{16, 10, 0.4219}, {2, 1, 0.1209}, {100, 5, 0.0245},
+                   {5, 0, 0},        {0, 0, 0},      {30, 30, 0.9173}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::to_string(p.chybne) + " of " + std::to_string(p.zadano));
+        CChybovost c;
+        c.Zadano = p.zadano;
+        c.Chybne = p.chybne;
+        EXPECT_NEAR(c.DolniMez(), p.mez, 0.0001);
+    }
+    CChybovost bezChyb;
+    bezChyb.Zadano = ZadaniBezChyb - 1;
+    EXPECT_FALSE(bezChyb.DostDat());
+    bezChyb.Zadano = ZadaniBezChyb;
+    EXPECT_TRUE(bezChyb.DostDat());
 }
 
 // The most frequent first, equal counts by code point; named as the statistics
@@ -135,20 +160,22 @@ TEST_F(SlabaMistaKlavesnice, KeysSumTheirCharactersAndTheWeakestAreNamed) {
     EXPECT_EQ(NazevKlavesy(*klavesa('\n')), "Enter");
     EXPECT_EQ(NazevKlavesy(*klavesa(',')), "„,“");
     EXPECT_EQ(klavesa(0xFF), nullptr); // entry 255 is Shift, no character's key
-    // The line end's key has too little data, however high its rate.
-    EXPECT_FALSE(klavesa('\n')->DostDat());
+    // The line end's key has few asks, yet a mistake: it is ranked, below Ř.
+    EXPECT_TRUE(klavesa('\n')->DostDat());
 
     const std::vector<std::size_t> slabe = SlabeKlavesy(klavesy);
-    ASSERT_EQ(slabe.size(), 3u); // z and é have data but no mistake
+    ASSERT_EQ(slabe.size(), 4u); // z and é have data but no mistake
     EXPECT_EQ(&klavesy[slabe[0]], e);
     EXPECT_EQ(&klavesy[slabe[1]], klavesa(0xF8));
-    EXPECT_EQ(&klavesy[slabe[2]], klavesa('a'));
+    EXPECT_EQ(&klavesy[slabe[2]], klavesa('\n'));
+    EXPECT_EQ(&klavesy[slabe[3]], klavesa('a'));
     EXPECT_EQ(VetaOSlabychKlavesach(klavesy),
-              "Nejvíc chybujete na klávesách E (26,7 %), Ř (24,0 %) a A (10,0 %).");
+              "Nejvíc chybujete na klávesách E (26,7 %), Ř (24,0 %) a Enter (20,0 %).");
 
     // Few data, and data without mistakes.
     EXPECT_EQ(VetaOSlabychKlavesach(ChybovostKlaves(klavesnice, {})),
-              "Zatím je málo dat: klávesu hodnotíme, až ji budete mít v zadání alespoň 20krát.");
+              "Zatím je málo dat: klávesu bez chyb hodnotíme, až ji budete mít v zadání alespoň "
+              "25krát.");
     CChybovostZnaku z;
     z.Kod = 'z';
     z.Zadano = 40;
@@ -157,4 +184,29 @@ TEST_F(SlabaMistaKlavesnice, KeysSumTheirCharactersAndTheWeakestAreNamed) {
     z.Chybne = 1;
     EXPECT_EQ(VetaOSlabychKlavesach(ChybovostKlaves(klavesnice, {z})),
               "Nejvíc chybujete na klávese Z (2,5 %).");
+    // A mistake on a character the picture has no key for is not hidden.
+    CChybovostZnaku mimo;
+    mimo.Kod = 0x2026; // …
+    mimo.Zadano = 3;
+    mimo.Chybne = 1;
+    z.Chybne = 0;
+    EXPECT_EQ(VetaOSlabychKlavesach(ChybovostKlaves(klavesnice, {z, mimo}), {z, mimo}),
+              "Chybujete zatím jen u znaků, které na obrázku klávesnice nejsou.");
+}
+
+// A learner who missed ů 10 times of 16 sees Ů named first, before a key with 1
+// mistake in 2 and one with 5 in 100, and a key with 3 asks and no mistake has
+// too little data.
+TEST_F(SlabaMistaKlavesnice, AFewAsksWithManyMistakesShowAtOnce) {
+    const CRozlozeniKlaves klavesnice = RozlozeniKlaves(CKlavesnice());
+    CZaznamCviceni z;
+    z.Znaky = {{'a', 2, 1}, {'d', 3, 0}, {'e', 100, 5}, {'s', 30, 0}, {0x16F, 16, 10}};
+    const std::vector<CKlavesaChyb> klavesy = ChybovostKlaves(klavesnice, ChybovostZnaku({z}));
+    EXPECT_EQ(VetaOSlabychKlavesach(klavesy),
+              "Nejvíc chybujete na klávesách Ů (62,5 %), A (50,0 %) a E (5,0 %).");
+    for (const CKlavesaChyb& k : klavesy) {
+        if (k.Znaky.find('d') != std::string::npos) {
+            EXPECT_FALSE(k.DostDat());
+        }
+    }
 }

@@ -58,7 +58,7 @@ TEST_F(TridaTest, ARowHoldsTheProfilesLessonAndTheHistorysFigures) {
     CZaznamCviceni nedokonceny =
         CviceniZaka(kTed, 2.8, "lekce41.les", V::Nedokonceno, 300, DruhCviceni::Opis);
     // Weak keys as the weak-spot window ranks them: a key sums its characters
-    // (ř with 5, é with its own key), one asked for too little is never named.
+    // (ř with 5, é with its own key), and many mistakes in few asks rank first.
     nedokonceny.Znaky = {{' ', 50, 0},  {'5', 10, 1},  {'a', 40, 1},  {'e', 30, 3},
                          {'k', 19, 10}, {0xE9, 20, 4}, {0x159, 10, 2}};
     nevyhovel.Znaky = {{'e', 10, 1}};
@@ -86,8 +86,8 @@ TEST_F(TridaTest, ARowHoldsTheProfilesLessonAndTheHistorysFigures) {
     // The best grade beats more keystrokes without one; an unfinished test has none.
     EXPECT_EQ(z.OpisZnamka, 2);
     EXPECT_EQ(z.OpisUhozy, 225);
-    // Ř 3/20, É 4/20 on its own key, E 4/40; A 1/40 is the fourth; K has 19.
-    EXPECT_EQ(z.SlabeKlavesy, (std::vector<std::string>{"É", "Ř", "E"}));
+    // K 10/19, É 4/20 on its own key, Ř 3/20; E 4/40 and A 1/40 follow.
+    EXPECT_EQ(z.SlabeKlavesy, (std::vector<std::string>{"K", "É", "Ř"}));
     EXPECT_EQ(z.Stav, StavZaka::Postupuje);
     EXPECT_EQ(z.Varovani, "");
 }

@@ -99,7 +99,8 @@ const CKlavesaChyb* KlavesaMapy(const TMapaChyb* mapa, const char* nazev) {
 
 } // namespace
 
-// The whole history: Ř, Ž and A named and darkest in that order, each key's
+// The whole history: Ř, A and Ž named and darkest in that order (A's 22 mistakes
+// in 80 are surer than Ž's 9 in 30, though its rate is lower), each key's
 // figures on hovering, each character's rate, and the swaps; the last 14 days
 // leave the old mistakes on A out.
 TEST_F(SlabaMistaTest, TheWindowShowsTheWeakestKeysTheirFiguresAndTheSwaps) {
@@ -111,10 +112,10 @@ TEST_F(SlabaMistaTest, TheWindowShowsTheWeakestKeysTheirFiguresAndTheSwaps) {
         EXPECT_EQ(w->windowTitle(), Text("Slabá místa – Jana"));
         EXPECT_TRUE(w->CelaHistorie1->isChecked());
         EXPECT_EQ(w->Veta->text(),
-                  Text("Nejvíc chybujete na klávesách Ř (33,3 %), Ž (30,0 %) a A (27,5 %)."));
+                  Text("Nejvíc chybujete na klávesách Ř (33,3 %), A (27,5 %) a Ž (30,0 %)."));
 
-        // Darker for a higher rate; the blank (20 asks, none wrong) lightest, the
-        // keys without data not coloured at all.
+        // Darker for a weaker key; E (40 asks, none wrong) lightest, the blank (20
+        // asks, none wrong) and the keys without data not coloured at all.
         const QImage obraz = w->Mapa->grab().toImage();
         auto svetlost = [&](const char* nazev) {
             const CKlavesaChyb* k = KlavesaMapy(w->Mapa, nazev);
@@ -122,16 +123,17 @@ TEST_F(SlabaMistaTest, TheWindowShowsTheWeakestKeysTheirFiguresAndTheSwaps) {
             return k ? QColor(obraz.pixel(w->Mapa->Misto(*k).topLeft() + QPoint(4, 4))).lightness()
                      : 0;
         };
-        EXPECT_LT(svetlost("Ř"), svetlost("Ž"));
-        EXPECT_LT(svetlost("Ž"), svetlost("A"));
-        EXPECT_LT(svetlost("A"), svetlost("mezerník"));
+        EXPECT_LT(svetlost("Ř"), svetlost("A"));
+        EXPECT_LT(svetlost("A"), svetlost("Ž"));
+        EXPECT_LT(svetlost("Ž"), svetlost("E"));
         EXPECT_EQ(QColor(obraz.pixel(w->Mapa->Misto(*KlavesaMapy(w->Mapa, "E")).topLeft() +
                                      QPoint(4, 4))),
                   BarvaChybovosti(0));
         const CKlavesaChyb* j = KlavesaMapy(w->Mapa, "J");
         ASSERT_NE(j, nullptr);
-        EXPECT_NE(QColor(obraz.pixel(w->Mapa->Misto(*j).topLeft() + QPoint(4, 4))),
-                  BarvaChybovosti(0));
+        for (const CKlavesaChyb* bez : {j, KlavesaMapy(w->Mapa, "mezerník")})
+            EXPECT_NE(QColor(obraz.pixel(w->Mapa->Misto(*bez).topLeft() + QPoint(4, 4))),
+                      BarvaChybovosti(0));
 
         // Hovering.
         const QPoint stred = w->Mapa->Misto(*KlavesaMapy(w->Mapa, "Ř")).center();
@@ -140,7 +142,9 @@ TEST_F(SlabaMistaTest, TheWindowShowsTheWeakestKeysTheirFiguresAndTheSwaps) {
         const QString tip = QToolTip::text().replace(QChar::Nbsp, QLatin1Char(' '));
         EXPECT_TRUE(tip.contains(Text("Klávesa Ř: 33,3 % chyb"))) << tip.toStdString();
         EXPECT_EQ(TMapaChyb::Popis(*KlavesaMapy(w->Mapa, "Ř")),
-                  "Klávesa Ř: 33,3 % chyb\nzadáno 30×, chybně 10×");
+                  "Klávesa Ř: 33,3 % chyb, dolní odhad 21,1 %\nzadáno 30×, chybně 10×");
+        EXPECT_EQ(TMapaChyb::Popis(*KlavesaMapy(w->Mapa, "mezerník")),
+                  "Klávesa mezerník: málo dat\nzadáno 20×, chybně 0×");
         EXPECT_EQ(TMapaChyb::Popis(*j), "Klávesa J: zatím nezadána");
 
         ASSERT_GE(w->Znaky->rowCount(), 5);
@@ -173,7 +177,7 @@ TEST_F(SlabaMistaTest, ADrillRunsAsAnExerciseAndLeadsBackToTheLesson) {
     EXPECT_EQ(zpravy[0].titulek, "Instrukce");
     EXPECT_TRUE(zpravy[0].text.starts_with("Procvičení slabých míst\r\n\r\nSlova z probraných "
                                            "lekcí s klávesami, na kterých nejčastěji chybujete: "
-                                           "Ř, Ž a A."))
+                                           "Ř, A a Ž."))
         << zpravy[0].text;
     const std::string drill = Lekce().Zadani.get();
     EXPECT_GE(drill.size(), DelkaProcviceni);
@@ -281,4 +285,41 @@ TEST_F(SlabaMistaTest, ADrillKeepsALessonThatStandsInFromBecomingTheLearnersPlac
     EXPECT_TRUE(Precti("../Jana.usr").ends_with("\r\nlekce9.les\r\n"));
     okno->Konec1->trigger();
     EXPECT_TRUE(Precti("../Jana.usr").ends_with("\r\nlekce9.les\r\n"));
+}
+
+// The shipped course: a pupil on lesson 3 who missed ů 10 times of 16 and a few
+// keys now and then sees Ů named first, and the drill names it first and holds it.
+TEST_F(SlabaMistaTest, AKeyMissedTenTimesOfSixteenIsNamedFirstAndDrilled) {
+    const std::filesystem::path data = KLAVKO_DATA;
+    std::filesystem::copy_file(data / "layout.key", koren / "layout.key",
+                               std::filesystem::copy_options::overwrite_existing);
+    for (int n = 0; n <= 3; ++n) {
+        const std::string lekce = "lekce" + std::to_string(n) + ".les";
+        std::filesystem::copy_file(data / "les" / lekce, koren / "les" / lekce,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    Zapis("../Jana.usr", SouborProfilu("lekce3.les"));
+    Zapis("../Jana.his", "datum\tsoubor\tcislo\tdruh\tznaky\tzameny\r\n" +
+                             Radek(1,
+                                   "32:300:0 97:200:4 100:150:1 102:150:3 106:200:2 107:150:1 "
+                                   "108:150:2 115:200:2 367:16:10",
+                                   "367>117:10"));
+    Otevri();
+    PriDialozich({[](QWidget* d) {
+        auto* w = OcekavanyDialog<TSlabaMistaForm>(d);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->Veta->text().startsWith(Text("Nejvíc chybujete na klávesách Ů (62,5 %), ")))
+            << w->Veta->text().toStdString();
+        EXPECT_EQ(w->Zameny->item(0)->text(), Text("místo ů píšete u: 10×"));
+        w->Zavrit->click();
+    }});
+    okno->SlabaMista1->trigger();
+    okno->Procvicit1->trigger();
+    ASSERT_TRUE(Lekce().Procviceni);
+    ASSERT_FALSE(zpravy.empty());
+    const std::string uvod = "Slova z probraných lekcí s klávesami, na kterých nejčastěji "
+                             "chybujete: Ů, ";
+    EXPECT_NE(zpravy.back().text.find(uvod), std::string::npos) << zpravy.back().text;
+    const std::string drill = Lekce().Zadani.get();
+    EXPECT_NE(drill.find("ů"), std::string::npos) << drill;
 }
