@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -373,4 +375,73 @@ bool VstupDoSlozkySouboru(const std::string& cesta, std::size_t nejvice, std::st
         return false;
     jmeno = holeJmeno;
     return true;
+}
+
+namespace {
+
+// Whether the file is one of the standard streams this process writes.
+bool JeNaseVystupni(const struct stat& st) {
+    for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+        struct stat nase;
+        if (::fstat(fd, &nase) == 0 && nase.st_dev == st.st_dev && nase.st_ino == st.st_ino &&
+            nase.st_rdev == st.st_rdev)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+CCilZapisu CilZapisu(const std::string& cesta) {
+    namespace fs = std::filesystem;
+    CCilZapisu cil;
+    std::error_code chyba;
+    struct stat st;
+    if (cesta.empty())
+        return cil;
+    if (::stat(cesta.c_str(), &st) != 0) {
+        struct stat odkaz;
+        if (errno != ENOENT || ::lstat(cesta.c_str(), &odkaz) == 0)
+            return cil; // a link that leads nowhere, or a path that cannot be looked at
+        const fs::path absolutni = fs::absolute(cesta, chyba);
+        const fs::path slozka = fs::canonical(absolutni.parent_path(), chyba);
+        if (chyba || absolutni.filename().empty())
+            return cil; // no folder to make it in
+        cil.Druh = DruhCile::Novy;
+        cil.Cesta = (slozka / absolutni.filename()).string();
+        return cil;
+    }
+    if (JeNaseVystupni(st) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) {
+        cil.Druh = DruhCile::Proud; // standard output, whatever it is, or a pipe
+    } else if (S_ISREG(st.st_mode)) {
+        cil.Cesta = fs::canonical(cesta, chyba).string();
+        cil.Druh = chyba ? DruhCile::Nikam : DruhCile::Soubor;
+    } else {
+        cil.Druh = S_ISDIR(st.st_mode) ? DruhCile::Slozka : DruhCile::Zarizeni;
+    }
+    return cil;
+}
+
+bool ZapisDoProudu(const std::string& cesta, std::string_view obsah) {
+    struct stat st;
+    if (::stat(cesta.c_str(), &st) == 0 && JeNaseVystupni(st)) {
+        struct stat vystup;
+        const int fd = ::fstat(STDOUT_FILENO, &vystup) == 0 && vystup.st_ino == st.st_ino &&
+                               vystup.st_dev == st.st_dev
+                           ? STDOUT_FILENO
+                           : STDERR_FILENO;
+        return ZapisVse(fd, obsah);
+    }
+    // A FIFO waits here for its reader, as it would for any program writing into it.
+    int fd;
+    do
+        fd = ::open(cesta.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return false;
+    struct stat otevreny;
+    const bool proud =
+        ::fstat(fd, &otevreny) == 0 && (S_ISFIFO(otevreny.st_mode) || S_ISSOCK(otevreny.st_mode));
+    const bool ok = proud && ZapisVse(fd, obsah);
+    return ::close(fd) == 0 && ok;
 }

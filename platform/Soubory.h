@@ -82,6 +82,22 @@ bool UlozAtomicky(const char* jmeno, std::string_view obsah);
 // in the folder itself, where alone those versions saved.
 void OdstranStareDocasne(const char* slozka);
 
+// What an export's path (as the system names it, any bytes) names, its links
+// followed: nothing yet in an existing folder, a regular file, a stream that is
+// written into directly (standard output, a FIFO, a pipe, a socket, a
+// terminal), or what no export may go into.
+enum class DruhCile { Novy, Soubor, Proud, Slozka, Zarizeni, Nikam };
+struct CCilZapisu {
+    DruhCile Druh = DruhCile::Nikam;
+    // Novy and Soubor: the file's absolute path with every link resolved.
+    std::string Cesta;
+};
+CCilZapisu CilZapisu(const std::string& cesta);
+// Writes everything into the stream (DruhCile::Proud) the path names: standard
+// output itself when the path names it (/dev/stdout, /proc/self/fd/1), else the
+// path opened for writing, which for a FIFO waits for its reader.
+bool ZapisDoProudu(const std::string& cesta, std::string_view obsah);
+
 // For a lesson chosen in the file dialog: cesta is the file's absolute path as
 // the system names it, in any characters. Makes the file's folder the current
 // directory and gives the name the lesson loader holds (Windows-1250, shorter
