@@ -121,20 +121,12 @@ bool ZapisDoHistorie(const CUzivatel& uzivatel, std::string_view napsano, bool h
     if (zapsano || !hlasit)
         return zapsano;
     // The record is kept, and written at the next exercise's end.
-    std::string zprava;
-    switch (zapis.Stav) {
-    case StavZapisu::Zamceno:
-        zprava = "Cvičení nebylo zapsáno do historie: soubor je zamčený.";
-        break;
-    case StavZapisu::NeniSoubor:
-        zprava = "Cvičení nebylo zapsáno do historie: " + CoJeMistoSouboru(cesta.c_str()) + ".";
-        break;
-    case StavZapisu::Zapsano:
-    case StavZapisu::Chyba:
-        zprava =
-            "Chyba při zápisu souboru " + cesta.substr(3) + "\nCvičení nebylo zapsáno do historie.";
-        break;
-    }
+    const std::string misto = CoJeMistoSouboru(cesta.c_str());
+    const std::string zprava =
+        zapis.Stav == StavZapisu::Zamceno ? "Cvičení nebylo zapsáno do historie: soubor je zamčený."
+        : !misto.empty()                  ? "Cvičení nebylo zapsáno do historie: " + misto + "."
+                                          : "Chyba při zápisu souboru " + cesta.substr(3) +
+                               "\nCvičení nebylo zapsáno do historie.";
     Zprava(zprava.c_str(), "Chyba", Ikona::Chyba);
     return false;
 }

@@ -677,8 +677,8 @@ bool CtiCast(const char* cesta, std::size_t nejvice, std::uint64_t zbyva, CHisto
         return false;
     CCteniHistorie cteni(historie);
     // Blocks of a mebibyte; a small file in a block of its size.
-    std::string blok(static_cast<std::size_t>(std::min<std::uint64_t>(
-                         {std::uint64_t{1} << 20, nejvice, zbyva + 1})),
+    std::string blok(static_cast<std::size_t>(
+                         std::min<std::uint64_t>({std::uint64_t{1} << 20, nejvice, zbyva + 1})),
                      '\0');
     for (std::size_t precteno = 0; precteno < nejvice;) {
         const std::size_t n =
