@@ -118,9 +118,13 @@ CKlavesnice::CKlavesnice() {
 
 bool CKlavesnice::Nacti() {
     std::string obsah;
-    if (!NactiCelySoubor("../layout.key", obsah)) {
-        Zprava("Chyba při nahrávání rozložení znaků klávesnice.\nSoubor je asi požkozen.", "Chyba",
-               Ikona::Chyba);
+    Otevreni proc = Otevreni::Otevreno;
+    if (!NactiCelySoubor("../layout.key", obsah, NejvetsiSoubor, &proc)) {
+        // A course without the file is told so, not that the file is damaged.
+        Zprava(proc == Otevreni::Chybi
+                   ? "Chyba při nahrávání rozložení znaků klávesnice.\nSoubor layout.key chybí."
+                   : "Chyba při nahrávání rozložení znaků klávesnice.\nSoubor je asi požkozen.",
+               "Chyba", Ikona::Chyba);
         Priprav();
         return false;
     }

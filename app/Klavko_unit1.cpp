@@ -859,7 +859,9 @@ void TKlavkoForm::Pokrok1Click() {
 
 // The course folder's profiles, as the teacher sees them; nothing is written.
 void TKlavkoForm::Trida1Click() {
-    TTridaForm okno(SeznamProfilu(), std::time(nullptr), *Uzivatel->Klavesnice);
+    std::vector<std::string> mimoKodovani;
+    const std::vector<std::string> profily = SeznamProfilu(&mimoKodovani);
+    TTridaForm okno(profily, std::time(nullptr), *Uzivatel->Klavesnice, nullptr, mimoKodovani);
     Vycentruj(&okno);
     okno.exec();
 }

@@ -5,6 +5,8 @@
 // end has always done.
 //   klavko_bench_pokrok [OPENINGS]          the bench (on the display of $DISPLAY)
 //   klavko_bench_pokrok --zapis FILE [N]    writes the generated history of N records
+//   klavko_bench_pokrok --mez               a history at its cap: its reading (time and
+//                                           memory) and an append to it; needs no display
 #include "app/Klavesnice.h"
 #include "bench/Merici.h"
 #include "bench/Okno.h"
@@ -19,6 +21,10 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -73,6 +79,80 @@ double Otevri() {
     return Ms(t1 - t0);
 }
 
+// The largest memory the process has held, in MiB.
+double PametMiB() {
+    rusage vyuziti{};
+    getrusage(RUSAGE_SELF, &vyuziti);
+    return static_cast<double>(vyuziti.ru_maxrss) / 1024;
+}
+
+// The processor time this process has taken, in milliseconds.
+double CasProcesoru() {
+    rusage vyuziti{};
+    getrusage(RUSAGE_SELF, &vyuziti);
+    return (static_cast<double>(vyuziti.ru_utime.tv_sec + vyuziti.ru_stime.tv_sec)) * 1000 +
+           static_cast<double>(vyuziti.ru_utime.tv_usec + vyuziti.ru_stime.tv_usec) / 1000;
+}
+
+// A history at its cap, as the appends leave it: the newest part just short of
+// NejvetsiCastHistorie and one older part as large, read whole by a reader of
+// the default limit; its reading in a process of its own (so that its memory
+// is its own), then appends to it and the one that begins a new part.
+int Mez() {
+    const KurzBenchmarku kurz;
+    fs::current_path(kurz.koren / "les");
+    {
+        const std::string radky = Historie(10000, std::time(nullptr));
+        const std::string zaznamy = radky.substr(HlavickaHistorie().size());
+        std::string cast = HlavickaHistorie();
+        while (cast.size() + zaznamy.size() < NejvetsiCastHistorie - 200000)
+            cast += zaznamy;
+        while (cast.size() + 600 < NejvetsiCastHistorie - 200000)
+            cast += zaznamy.substr(0, zaznamy.find('\n') + 1);
+        Zapis("../Jana.1.his", cast);
+        Zapis("../Jana.his", cast);
+        std::printf("A history at its cap: two parts of %.1f MiB\n",
+                    static_cast<double>(cast.size()) / (1 << 20));
+    }
+    std::fflush(stdout);
+    const pid_t dite = fork();
+    if (dite == 0) {
+        const double pred = PametMiB();
+        const auto t0 = std::chrono::steady_clock::now();
+        const double cpu0 = CasProcesoru();
+        const CHistorie h = NactiHistorii("../Jana.his");
+        const double ms = Ms(std::chrono::steady_clock::now() - t0);
+        const double cpu = CasProcesoru() - cpu0;
+        std::printf("%-44s %9.1f ms (processor %.1f ms), %zu records, %s\n", "reading it whole", ms,
+                    cpu, h.Zaznamy.size(), h.Varovani.empty() ? "no warning" : h.Varovani.c_str());
+        std::printf("%-44s %9.1f MiB (%.1f MiB before)\n", "the reader's largest memory",
+                    PametMiB(), pred);
+        std::fflush(stdout);
+        _exit(h.Zaznamy.empty() ? 2 : 0);
+    }
+    int stav = 0;
+    waitpid(dite, &stav, 0);
+
+    CZaznamCviceni z = NactiHistorii("../Jana.his", 1 << 20).Zaznamy.back();
+    std::vector<double> pripojeni;
+    for (int i = 0; i < 30; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        if (!PripojZaznam("../Jana.his", z))
+            return 2;
+        pripojeni.push_back(Ms(std::chrono::steady_clock::now() - t0));
+    }
+    std::printf("%-44s %9.2f  p99 %7.2f ms\n", "an append to the part at the cap",
+                MedianVzorku(pripojeni), Percentil(pripojeni, 0.99));
+    z.Soubor.assign(200000, 'x'); // a record that does not fit: a new part begins
+    const auto t0 = std::chrono::steady_clock::now();
+    if (!PripojZaznam("../Jana.his", z))
+        return 2;
+    std::printf("%-44s %9.2f ms (Jana.2.his %s)\n", "the append that begins a new part",
+                Ms(std::chrono::steady_clock::now() - t0),
+                fs::exists("../Jana.2.his") ? "made" : "MISSING");
+    return WIFEXITED(stav) && WEXITSTATUS(stav) == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -80,6 +160,8 @@ int main(int argc, char** argv) {
         Zapis(argv[2], Historie(argc > 3 ? std::atoi(argv[3]) : 10000, std::time(nullptr)));
         return 0;
     }
+    if (argc >= 2 && std::strcmp(argv[1], "--mez") == 0)
+        return Mez();
     TAplikace aplikace(argc, argv);
     const int otevreni = argc > 1 ? std::atoi(argv[1]) : 15;
     NastavObsluhuZprav([](const char*, const char*, Ikona) {});
@@ -112,8 +194,8 @@ int main(int argc, char** argv) {
         if (h.Zaznamy.size() != 10000)
             return 2;
     }
-    std::printf("%-44s %9.1f  max %7.1f ms\n", "reading the 10,000 records alone", MedianVzorku(cteni),
-                Percentil(cteni, 1.0));
+    std::printf("%-44s %9.1f  max %7.1f ms\n", "reading the 10,000 records alone",
+                MedianVzorku(cteni), Percentil(cteni, 1.0));
 
     // The end of an exercise: the profile's save it has always had, and now the
     // record too, appended to the same long history (each with its fsync).

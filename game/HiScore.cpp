@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 namespace {
 
@@ -58,6 +59,27 @@ const char* const TabulkaZamcena =
     "Výsledek této hry do ní nebyl zapsán.";
 const char* const TabulkaUschovana = "Tabulka výsledků je poškozena a byla načtena jen zčásti.\n"
                                      "Původní soubor je uschován jako hiscore.hra.bak.";
+const char* const TabulkaNeserazena = "Tabulka výsledků nebyla seřazena od nejlepšího výsledku.\n"
+                                      "Původní soubor je uschován jako hiscore.hra.bak.";
+const char* const ZapiseSePozdeji = "Výsledek této hry program zkusí zapsat znovu po příští hře.";
+
+// The results that could not be recorded yet, by the table's absolute name:
+// each is entered with the next game's result.
+using Vysledky = std::vector<std::pair<std::int32_t, std::string>>;
+Vysledky& Odlozene() {
+    static std::map<std::string, Vysledky> odlozene;
+    return odlozene[AbsolutniJmeno(SouborHiScore)];
+}
+// So many are kept at most; beyond, the oldest go.
+constexpr std::size_t NejviceOdlozenych = 1000;
+
+// "Tabulku výsledků nelze <co>: hiscore.hra je odkaz na jiný soubor." for what
+// stands in place of the file, or the message for any other failure.
+std::string Nelze(const char* co, const char* soubor, const char* jinak) {
+    const std::string misto = CoJeMistoSouboru(soubor);
+    return misto.empty() ? std::string(jinak)
+                         : std::string("Tabulku výsledků nelze ") + co + ": " + misto + ".";
+}
 
 // A name always goes into the table as one word that fits, so that it can be
 // written and read back unchanged.
@@ -95,7 +117,8 @@ Otevreni CHiScore::NactiZeSouboru() {
     Vynuluj();
     Cela = true;
     Otevreni proc;
-    if (!NactiCelySoubor(SouborHiScore, Obsah, NejvetsiSoubor, &proc)) {
+    // Never through a link: it may lead to any file, and the write would replace it.
+    if (!NactiCelySoubor(SouborHiScore, Obsah, NejvetsiSoubor, &proc, Odkazy::Odmitnout)) {
         Obsah.clear();
         return proc;
     }
@@ -128,6 +151,13 @@ Otevreni CHiScore::NactiZeSouboru() {
     return Otevreni::Otevreno;
 }
 
+bool CHiScore::Serazena() const {
+    for (int k = 1; k < PocetMist; ++k)
+        if (Mista[k].Skore > Mista[k - 1].Skore)
+            return false;
+    return true;
+}
+
 void CHiScore::Zarad(std::int32_t skore, const char* jmeno) {
     for (int k = PocetMist - 1; k >= 0; --k) {
         if (Mista[k].Skore >= skore)
@@ -152,46 +182,72 @@ bool CHiScore::Zapis() const {
 }
 
 bool CHiScore::ZapisVysledek(std::int32_t skore, const char* jmenoProfilu) {
+    Vysledky& odlozene = Odlozene();
+    odlozene.emplace_back(skore, JmenoHrace(jmenoProfilu));
+    if (odlozene.size() > NejviceOdlozenych)
+        odlozene.erase(odlozene.begin());
     Zpravy zpravy;
-    const bool zapsano = ZapisPodZamkem(skore, JmenoHrace(jmenoProfilu), zpravy);
+    const bool zapsano = ZapisPodZamkem(odlozene, zpravy);
+    if (zapsano)
+        odlozene.clear();
     // A message box waits for the player: no other game may wait for it.
     for (const auto& [text, ikona] : zpravy)
-        Zprava(text, "Chyba", ikona);
+        Zprava(text.c_str(), "Chyba", ikona);
     return zapsano;
 }
 
 // Read, enter and write back as one step that no other game comes between.
-bool CHiScore::ZapisPodZamkem(std::int32_t skore, const std::string& hrac, Zpravy& zpravy) {
+bool CHiScore::ZapisPodZamkem(const Vysledky& vysledky, Zpravy& zpravy) {
     CZamek zamek;
     // A folder that keeps no locks is written as it always was.
-    const bool zamceno = zamek.Cekej(ZamekHiScore, CekaniNaZamek) != Zamceni::DrziJiny;
+    const Zamceni zamceni = zamek.Cekej(ZamekHiScore, CekaniNaZamek);
     const Otevreni tabulka = NactiZeSouboru();
+    const bool serazena = Serazena();
     if (tabulka == Otevreni::Otevreno) {
-        Zarad(skore, hrac.c_str());
+        // Out of order, the walk of the places would drop better ones and enter
+        // the player twice: the places are put in order first.
+        std::stable_sort(std::begin(Mista), std::end(Mista),
+                         [](const CMisto& a, const CMisto& b) { return a.Skore > b.Skore; });
     } else {
         // No table to read: the player opens a new one, whatever the score.
-        Mista[0].Skore = skore;
-        NastavJmeno(Mista[0], hrac.c_str());
+        Mista[0].Skore = vysledky.front().first;
+        NastavJmeno(Mista[0], vysledky.front().second.c_str());
     }
-    if (!zamceno) {
+    for (std::size_t i = tabulka == Otevreni::Otevreno ? 0 : 1; i < vysledky.size(); ++i)
+        Zarad(vysledky[i].first, vysledky[i].second.c_str());
+    switch (zamceni) {
+    case Zamceni::DrziJiny:
         zpravy.emplace_back(TabulkaZamcena, Ikona::Chyba);
         return false;
+    case Zamceni::VadnyZamek:
+        zpravy.emplace_back("Tabulku výsledků nelze zamknout: " + zamek.Duvod() + ".\n" +
+                                ZapiseSePozdeji,
+                            Ikona::Chyba);
+        return false;
+    case Zamceni::Zamceno:
+    case Zamceni::NelzeZamknout:
+        break;
     }
-    if (tabulka == Otevreni::NelzeOtevrit) {
+    if (tabulka == Otevreni::Odkaz) {
+        zpravy.emplace_back(Nelze("uložit", SouborHiScore, ChybaZapisu), Ikona::Chyba);
+        return false;
+    }
+    if (tabulka == Otevreni::NelzeOtevrit || tabulka == Otevreni::NeniSoubor) {
         // The table is there but cannot be read: the new one must not replace it.
         zpravy.emplace_back(ChybaNacteni, Ikona::Chyba);
         return false;
     }
-    if (tabulka == Otevreni::Otevreno && !Cela) {
-        // What could not be read would be gone with the next write: it is kept first.
+    if (tabulka == Otevreni::Otevreno && (!Cela || !serazena)) {
+        // What could not be read, or the order a hand gave it, would be gone with
+        // the next write: the file is kept first.
         if (!UlozAtomicky(ZalohaHiScore, Obsah)) {
-            zpravy.emplace_back(ChybaNacteni, Ikona::Chyba);
+            zpravy.emplace_back(Nelze("uschovat", ZalohaHiScore, ChybaNacteni), Ikona::Chyba);
             return false;
         }
-        zpravy.emplace_back(TabulkaUschovana, Ikona::Varovani);
+        zpravy.emplace_back(Cela ? TabulkaNeserazena : TabulkaUschovana, Ikona::Varovani);
     }
     if (!Zapis()) {
-        zpravy.emplace_back(ChybaZapisu, Ikona::Chyba);
+        zpravy.emplace_back(Nelze("uložit", SouborHiScore, ChybaZapisu), Ikona::Chyba);
         return false;
     }
     return true;

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "platform/Soubory.h"
+#include "platform/Zamek.h"
 #include "platform/Zprava.h"
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -17,7 +17,6 @@ inline constexpr const char* SouborHiScore = "../hiscore.hra";
 inline constexpr const char* ZalohaHiScore = "../hiscore.hra.bak";
 // Games of several learners share the table: each records its result under this lock.
 inline constexpr const char* ZamekHiScore = "../hiscore.hra.lock";
-inline constexpr std::chrono::milliseconds CekaniNaZamek{5000};
 inline constexpr int PocetMist = 10;
 
 struct CMisto {
@@ -45,20 +44,26 @@ public:
     // Whether the last reading took the whole file: no line passed over, no
     // name cut to fit.
     bool PrectenaCela() const { return Cela; }
+    // Whether the places read are in order, the best first.
+    bool Serazena() const;
     // The record of a lost game, under the table's lock: read the table (or
     // start it afresh with the player in place 1 when there is none), enter the
-    // score and write it back. A table read only in part is first kept as
-    // hiscore.hra.bak, with a warning. A table that cannot be read, or that
-    // another game keeps locked for longer than CekaniNaZamek, is reported and
-    // left as it is; the score is still entered in the places shown. Messages
-    // come once the lock is let go.
+    // score and write it back. A table read only in part, or out of order (as
+    // a hand may leave it; it is put in order, so that entering the score loses
+    // no place), is first kept as hiscore.hra.bak, with a warning. A table that
+    // cannot be read, or whose lock cannot be had (another game keeps it for
+    // longer than CekaniNaZamek, or the lock file serves no lock), is reported
+    // and left as it is; the score is still entered in the places shown, and
+    // kept in this process to be entered with the next game's. Messages come
+    // once the lock is let go.
     bool ZapisVysledek(std::int32_t skore, const char* jmenoProfilu);
 
     CMisto Mista[PocetMist]; // Mista[0] is place 1
 
 private:
-    using Zpravy = std::vector<std::pair<const char*, Ikona>>;
-    bool ZapisPodZamkem(std::int32_t skore, const std::string& hrac, Zpravy& zpravy);
+    using Zpravy = std::vector<std::pair<std::string, Ikona>>;
+    bool ZapisPodZamkem(const std::vector<std::pair<std::int32_t, std::string>>& vysledky,
+                        Zpravy& zpravy);
     bool Zapis() const;
     std::string Obsah; // the file as last read, for its copy
     bool Cela = true;

@@ -163,3 +163,20 @@ bool PlatneUtf8(std::string_view text, bool& viceBajtove) {
     }
     return true;
 }
+
+std::string Utf8SNahradou(std::string_view text) {
+    std::string platne;
+    platne.reserve(text.size());
+    while (!text.empty()) {
+        char32_t znak;
+        const std::size_t delka = ZnakUtf8(text, znak);
+        if (delka == 0) {
+            platne += "\xEF\xBF\xBD";
+            text.remove_prefix(1);
+        } else {
+            platne.append(text.substr(0, delka));
+            text.remove_prefix(delka);
+        }
+    }
+    return platne;
+}

@@ -35,3 +35,6 @@ bool ZnakCp1250(std::uint32_t kod, unsigned char& znak);
 // Whether the text is valid UTF-8 (shortest forms, no surrogates, at most
 // U+10FFFF); viceBajtove tells whether it holds a character of two bytes or more.
 bool PlatneUtf8(std::string_view text, bool& viceBajtove);
+// The text as valid UTF-8: each byte that is no part of a UTF-8 character
+// becomes U+FFFD.
+std::string Utf8SNahradou(std::string_view text);

@@ -3,7 +3,10 @@
 
 #include "platform/Kodovani.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -47,4 +50,19 @@ int Zamkni(int fd, int operace) {
         vysledek = ::flock(fd, operace);
     while (vysledek != 0 && errno == EINTR);
     return vysledek;
+}
+
+int ZamkniNejdele(int fd, std::chrono::milliseconds nejdele) {
+    using Hodiny = std::chrono::steady_clock;
+    const Hodiny::time_point konec = Hodiny::now() + nejdele;
+    std::chrono::milliseconds pauza{1};
+    for (;;) {
+        if (Zamkni(fd, LOCK_EX | LOCK_NB) == 0)
+            return 0;
+        const Hodiny::time_point ted = Hodiny::now();
+        if (errno != EWOULDBLOCK || ted >= konec)
+            return -1;
+        std::this_thread::sleep_for(std::min<Hodiny::duration>(pauza, konec - ted));
+        pauza = std::min(pauza * 2, std::chrono::milliseconds{20});
+    }
 }

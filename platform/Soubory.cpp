@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -92,19 +94,29 @@ bool ZmenAdresar(const char* cesta) {
     return JmenoProSystem(cesta, utf8) && ::chdir(utf8.c_str()) == 0;
 }
 
-std::FILE* OtevriSoubor(const char* jmeno, const char* rezim, Otevreni* proc) {
+std::FILE* OtevriSoubor(const char* jmeno, const char* rezim, Otevreni* proc, Odkazy odkazy) {
     Otevreni stav = Otevreni::Otevreno;
     Otevreni& vysledek = proc ? *proc : stav;
     vysledek = Otevreni::Chybi;
     std::string utf8;
     if (!JmenoProSystem(jmeno, utf8))
         return nullptr;
-    const int fd = OtevriRegularni(utf8, O_RDONLY);
+    const bool bezOdkazu = odkazy == Odkazy::Odmitnout;
+    const int fd = OtevriRegularni(utf8, O_RDONLY | (bezOdkazu ? O_NOFOLLOW : 0));
     if (fd < 0) {
         // A folder is no file, as on the original system; a FIFO or a device cannot be read.
+        if (errno == ELOOP && bezOdkazu) {
+            struct stat st;
+            if (::lstat(utf8.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+                vysledek = Otevreni::Odkaz;
+                return nullptr;
+            }
+        }
         const bool chybi = errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG ||
                            errno == ELOOP || errno == EISDIR;
-        vysledek = chybi ? Otevreni::Chybi : Otevreni::NelzeOtevrit;
+        vysledek = chybi             ? Otevreni::Chybi
+                   : errno == EINVAL ? Otevreni::NeniSoubor
+                                     : Otevreni::NelzeOtevrit;
         return nullptr;
     }
     std::FILE* f = ::fdopen(fd, rezim);
@@ -117,8 +129,9 @@ std::FILE* OtevriSoubor(const char* jmeno, const char* rezim, Otevreni* proc) {
     return f;
 }
 
-bool NactiCelySoubor(const char* jmeno, std::string& obsah, std::size_t nejvice, Otevreni* proc) {
-    std::FILE* f = OtevriSoubor(jmeno, "rb", proc);
+bool NactiCelySoubor(const char* jmeno, std::string& obsah, std::size_t nejvice, Otevreni* proc,
+                     Odkazy odkazy) {
+    std::FILE* f = OtevriSoubor(jmeno, "rb", proc, odkazy);
     if (!f)
         return false;
     obsah.clear();
@@ -136,7 +149,38 @@ bool NactiCelySoubor(const char* jmeno, std::string& obsah, std::size_t nejvice,
     return !chyba;
 }
 
-std::vector<std::string> SeznamProfilu() {
+bool Existuje(const char* jmeno) {
+    std::string utf8;
+    struct stat st;
+    return JmenoProSystem(jmeno, utf8) && ::lstat(utf8.c_str(), &st) == 0;
+}
+
+std::string_view JmenoVCeste(std::string_view cesta) {
+    return cesta.substr(cesta.rfind('/') + 1);
+}
+
+std::string CoJeMistoSouboru(const char* jmeno) {
+    std::string utf8;
+    struct stat st;
+    if (!JmenoProSystem(jmeno, utf8) || ::lstat(utf8.c_str(), &st) != 0 || S_ISREG(st.st_mode))
+        return {};
+    const std::string soubor(JmenoVCeste(jmeno));
+    if (S_ISLNK(st.st_mode))
+        return soubor + " je odkaz na jiný soubor";
+    if (S_ISDIR(st.st_mode))
+        return soubor + " je složka";
+    return soubor + " není obyčejný soubor";
+}
+
+std::string AbsolutniJmeno(const char* jmeno) {
+    std::string cesta = jmeno ? jmeno : "";
+    if (cesta.starts_with('/'))
+        return cesta;
+    char slozka[PATH_MAX];
+    return (::getcwd(slozka, sizeof slozka) ? std::string(slozka) : std::string()) + "/" + cesta;
+}
+
+std::vector<std::string> SeznamProfilu(std::vector<std::string>* mimoKodovani) {
     std::vector<std::string> jmena;
     DIR* slozka = ::opendir("..");
     if (!slozka)
@@ -149,9 +193,13 @@ std::vector<std::string> SeznamProfilu() {
         std::string cp1250;
         if (Utf8NaCp1250(jmeno, cp1250))
             jmena.push_back(cp1250);
+        else if (mimoKodovani)
+            mimoKodovani->emplace_back(jmeno);
     }
     ::closedir(slozka);
     std::sort(jmena.begin(), jmena.end(), MensiBezVelikosti);
+    if (mimoKodovani)
+        std::sort(mimoKodovani->begin(), mimoKodovani->end());
     return jmena;
 }
 
@@ -241,16 +289,19 @@ bool UlozAtomicky(const char* jmeno, std::string_view obsah) {
     if (!JmenoProSystem(jmeno, cil) || cil.back() == '/')
         return false;
     struct stat st;
-    const bool existuje = ::stat(cil.c_str(), &st) == 0;
+    const bool existuje = ::lstat(cil.c_str(), &st) == 0;
+    if (existuje && !S_ISREG(st.st_mode)) {
+        errno = S_ISLNK(st.st_mode) ? ELOOP : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return false; // nothing is written through a link, nor in place of what is no file
+    }
     if (existuje && !SmiPrepsat(cil, st))
         return false;
     std::string docasny;
     const int fd = VytvorDocasny(SlozkaSouboru(cil), docasny);
     if (fd < 0)
         return false;
-    const bool ok = NastavPrava(fd, existuje && S_ISREG(st.st_mode) ? &st : nullptr) &&
-                    ZapisVse(fd, obsah) && ::fsync(fd) == 0 &&
-                    ::rename(docasny.c_str(), cil.c_str()) == 0;
+    const bool ok = NastavPrava(fd, existuje ? &st : nullptr) && ZapisVse(fd, obsah) &&
+                    ::fsync(fd) == 0 && ::rename(docasny.c_str(), cil.c_str()) == 0;
     if (!ok)
         ::unlink(docasny.c_str());
     // Closing lets go of the lock, once the file has its name; its bytes reached
@@ -268,8 +319,9 @@ namespace {
 constexpr int HloubkaUklidu = 3;
 
 // Cleans the open folder, and its subfolders down to the depth; links to folders
-// are not followed, and hidden folders are no folders of the course.
-void UklidSlozku(int fd, int hloubka) {
+// are not followed, and hidden folders are no folders of the course. The names
+// of the earliest versions go only in the course folder itself (koren).
+void UklidSlozku(int fd, int hloubka, bool koren) {
     DIR* adresar = ::fdopendir(fd);
     if (!adresar) {
         ::close(fd);
@@ -283,14 +335,14 @@ void UklidSlozku(int fd, int hloubka) {
         struct stat st;
         if (::fstatat(::dirfd(adresar), jmeno, &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
-        if ((JeDocasny(jmeno) || JeZamykanyDocasny(jmeno)) && S_ISREG(st.st_mode) &&
+        if (((koren && JeDocasny(jmeno)) || JeZamykanyDocasny(jmeno)) && S_ISREG(st.st_mode) &&
             st.st_mtime < hodinaZpet)
             ::unlinkat(::dirfd(adresar), jmeno, 0);
         else if (S_ISDIR(st.st_mode) && hloubka > 0 && jmeno[0] != '.') {
             const int podslozka =
                 ::openat(::dirfd(adresar), jmeno, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (podslozka >= 0)
-                UklidSlozku(podslozka, hloubka - 1);
+                UklidSlozku(podslozka, hloubka - 1, false);
         }
     }
     ::closedir(adresar);
@@ -304,7 +356,7 @@ void OdstranStareDocasne(const char* slozka) {
         return;
     const int fd = ::open(utf8.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0)
-        UklidSlozku(fd, HloubkaUklidu);
+        UklidSlozku(fd, HloubkaUklidu, true);
 }
 
 bool VstupDoSlozkySouboru(const std::string& cesta, std::size_t nejvice, std::string& jmeno) {
@@ -323,4 +375,73 @@ bool VstupDoSlozkySouboru(const std::string& cesta, std::size_t nejvice, std::st
         return false;
     jmeno = holeJmeno;
     return true;
+}
+
+namespace {
+
+// Whether the file is one of the standard streams this process writes.
+bool JeNaseVystupni(const struct stat& st) {
+    for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+        struct stat nase;
+        if (::fstat(fd, &nase) == 0 && nase.st_dev == st.st_dev && nase.st_ino == st.st_ino &&
+            nase.st_rdev == st.st_rdev)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+CCilZapisu CilZapisu(const std::string& cesta) {
+    namespace fs = std::filesystem;
+    CCilZapisu cil;
+    std::error_code chyba;
+    struct stat st;
+    if (cesta.empty())
+        return cil;
+    if (::stat(cesta.c_str(), &st) != 0) {
+        struct stat odkaz;
+        if (errno != ENOENT || ::lstat(cesta.c_str(), &odkaz) == 0)
+            return cil; // a link that leads nowhere, or a path that cannot be looked at
+        const fs::path absolutni = fs::absolute(cesta, chyba);
+        const fs::path slozka = fs::canonical(absolutni.parent_path(), chyba);
+        if (chyba || absolutni.filename().empty())
+            return cil; // no folder to make it in
+        cil.Druh = DruhCile::Novy;
+        cil.Cesta = (slozka / absolutni.filename()).string();
+        return cil;
+    }
+    if (JeNaseVystupni(st) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) {
+        cil.Druh = DruhCile::Proud; // standard output, whatever it is, or a pipe
+    } else if (S_ISREG(st.st_mode)) {
+        cil.Cesta = fs::canonical(cesta, chyba).string();
+        cil.Druh = chyba ? DruhCile::Nikam : DruhCile::Soubor;
+    } else {
+        cil.Druh = S_ISDIR(st.st_mode) ? DruhCile::Slozka : DruhCile::Zarizeni;
+    }
+    return cil;
+}
+
+bool ZapisDoProudu(const std::string& cesta, std::string_view obsah) {
+    struct stat st;
+    if (::stat(cesta.c_str(), &st) == 0 && JeNaseVystupni(st)) {
+        struct stat vystup;
+        const int fd = ::fstat(STDOUT_FILENO, &vystup) == 0 && vystup.st_ino == st.st_ino &&
+                               vystup.st_dev == st.st_dev
+                           ? STDOUT_FILENO
+                           : STDERR_FILENO;
+        return ZapisVse(fd, obsah);
+    }
+    // A FIFO waits here for its reader, as it would for any program writing into it.
+    int fd;
+    do
+        fd = ::open(cesta.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return false;
+    struct stat otevreny;
+    const bool proud =
+        ::fstat(fd, &otevreny) == 0 && (S_ISFIFO(otevreny.st_mode) || S_ISSOCK(otevreny.st_mode));
+    const bool ok = proud && ZapisVse(fd, obsah);
+    return ::close(fd) == 0 && ok;
 }

@@ -3,6 +3,7 @@
 
 #include "lesson/Hodnoceni.h"
 #include "platform/Kodovani.h"
+#include "platform/Soubory.h"
 #include "platform/Zprava.h"
 #include "pokrok/Uhozy.h"
 #include "profile/Uzivatel.h"
@@ -135,12 +136,23 @@ bool ZapisDoHistorie(const CUzivatel& uzivatel, std::string_view napsano, bool h
     const std::string cesta = CestaHistorie(uzivatel.Jmeno);
     if (cesta.empty())
         return false; // no learner chosen
-    if (PripojZaznam(cesta.c_str(), ZaznamCviceni(uzivatel, napsano, druh, std::time(nullptr))))
-        return true;
-    if (hlasit) {
-        const std::string zprava =
-            "Chyba při zápisu souboru " + cesta.substr(3) + "\nCvičení nebylo zapsáno do historie.";
-        Zprava(zprava.c_str(), "Chyba", Ikona::Chyba);
-    }
+    CZapisHistorie zapis;
+    const bool zapsano = PripojZaznam(
+        cesta.c_str(), ZaznamCviceni(uzivatel, napsano, druh, std::time(nullptr)), &zapis);
+    if (zapis.Oploceno)
+        Zprava(("Poslední záznam v historii " + cesta.substr(3) +
+                " byl neúplný (program byl při jeho zápisu přerušen), a proto je vynechán.")
+                   .c_str(),
+               "Chyba", Ikona::Varovani);
+    if (zapsano || !hlasit)
+        return zapsano;
+    // The record is kept, and written at the next exercise's end.
+    const std::string misto = CoJeMistoSouboru(cesta.c_str());
+    const std::string zprava =
+        zapis.Stav == StavZapisu::Zamceno ? "Cvičení nebylo zapsáno do historie: soubor je zamčený."
+        : !misto.empty()                  ? "Cvičení nebylo zapsáno do historie: " + misto + "."
+                                          : "Chyba při zápisu souboru " + cesta.substr(3) +
+                               "\nCvičení nebylo zapsáno do historie.";
+    Zprava(zprava.c_str(), "Chyba", Ikona::Chyba);
     return false;
 }

@@ -64,6 +64,8 @@ QChartView* GrafRychlosti(const CPokrok& pokrok, QWidget* rodic) {
     chyby.reserve(static_cast<qsizetype>(zaznamy.size()));
     qreal od = 0, po = 0, nejvicUhozu = 0, nejvicChyb = 0;
     for (const CZaznamCviceni& z : zaznamy) {
+        if (!DatumProGraf(z, pokrok.Dnes))
+            continue; // a wrong clock's date would stretch the axis over centuries
         const auto x = static_cast<qreal>(z.Cas) * 1000;
         uhozy.append({x, static_cast<qreal>(z.CisteUhozy)});
         chyby.append({x, z.Chybovost});
@@ -109,7 +111,7 @@ QChartView* GrafRychlosti(const CPokrok& pokrok, QWidget* rodic) {
 
     // Many exercises make a band of thin, see-through lines under the median
     // and the norms, which are drawn last, on top.
-    const bool body = zaznamy.size() <= kNejviceBodu;
+    const bool body = uhozy.size() <= kNejviceBodu;
     QLineSeries* radaChyb = Rada(graf, "Chybovost (%)", QColor(214, 96, 20, body ? 255 : 60),
                                  Qt::SolidLine, body ? 1.2 : 1);
     radaChyb->replace(chyby);

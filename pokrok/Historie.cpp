@@ -3,6 +3,7 @@
 
 #include "platform/Pripojeni.h"
 #include "platform/Soubory.h"
+#include "platform/Zamek.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,6 +11,8 @@
 #include <cstdio>
 #include <iterator>
 #include <limits>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -163,6 +166,8 @@ std::string_view Dalsi(std::string_view& text, char oddelovac) {
 
 // "kod:zadano:chybne kod:zadano:chybne ..."
 bool CtiZnaky(std::string_view text, std::vector<CZnakCviceni>& znaky) {
+    znaky.reserve(znaky.size() +
+                  static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')) + 1);
     while (!text.empty()) {
         std::string_view trojice = Dalsi(text, ' ');
         CZnakCviceni z;
@@ -178,6 +183,8 @@ bool CtiZnaky(std::string_view text, std::vector<CZnakCviceni>& znaky) {
 
 // "zadano>napsano:pocet ..."
 bool CtiZameny(std::string_view text, std::vector<CZamenaZnaku>& zameny) {
+    zameny.reserve(zameny.size() +
+                   static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')) + 1);
     while (!text.empty()) {
         std::string_view dvojice = Dalsi(text, ' ');
         CZamenaZnaku z;
@@ -274,22 +281,67 @@ Sloupce SloupceHlavicky(std::string_view radek) {
     return sloupce;
 }
 
-// Calls co with each whole line of the file, without its line end, leaving out
-// empty lines and a last line that a crash cut short.
-template <typename F> void KazdyRadek(std::string_view obsah, F co) {
-    if (obsah.starts_with("\xEF\xBB\xBF")) // a spreadsheet may save it with a byte-order mark
-        obsah.remove_prefix(3);
-    for (;;) {
-        const auto konec = obsah.find('\n');
-        if (konec == std::string_view::npos)
-            return;
-        std::string_view radek = obsah.substr(0, konec);
-        obsah.remove_prefix(konec + 1);
-        if (radek.ends_with('\r'))
-            radek.remove_suffix(1);
+// The lines of a file given block by block, without their line ends (CR LF,
+// LF, or a CR alone, as an old Mac editor saves them), leaving out empty lines
+// and a last line that a crash cut short: one with no line end.
+class CRadky {
+public:
+    template <typename F> void Blok(std::string_view blok, F co) {
+        if (PoCR && blok.starts_with('\n'))
+            blok.remove_prefix(1); // the LF of a CR LF split between two blocks
+        PoCR = false;
+        for (;;) {
+            const auto konec = KonecRadku(blok);
+            if (konec == std::string_view::npos) {
+                Zbytek.append(blok);
+                return;
+            }
+            if (Zbytek.empty()) {
+                Radek(blok.substr(0, konec), co);
+            } else {
+                Zbytek.append(blok.substr(0, konec));
+                Radek(Zbytek, co);
+                Zbytek.clear();
+            }
+            std::size_t dal = konec + 1;
+            if (blok[konec] == '\r') {
+                if (dal < blok.size() && blok[dal] == '\n')
+                    ++dal;
+                else if (dal == blok.size())
+                    PoCR = true;
+            }
+            blok.remove_prefix(dal);
+        }
+    }
+
+private:
+    // Where the text's first line ends; npos when it does not.
+    static std::size_t KonecRadku(std::string_view text) {
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (text[i] == '\n' || text[i] == '\r')
+                return i;
+        return std::string_view::npos;
+    }
+
+    template <typename F> void Radek(std::string_view radek, F co) {
+        if (Prvni) { // a spreadsheet may save it with a byte-order mark
+            Prvni = false;
+            if (radek.starts_with("\xEF\xBB\xBF"))
+                radek.remove_prefix(3);
+        }
         if (!radek.empty())
             co(radek);
     }
+
+    std::string Zbytek; // the beginning of a line that the last block cut
+    bool PoCR = false;  // the last block ended in a CR
+    bool Prvni = true;
+};
+
+// Calls co with each whole line of the text (see CRadky).
+template <typename F> void KazdyRadek(std::string_view obsah, F co) {
+    CRadky radky;
+    radky.Blok(obsah, co);
 }
 
 bool PosledniHlavickaNase(std::string_view obsah) {
@@ -363,10 +415,6 @@ bool CtiZaznam(std::string_view radek, const Sloupce& sloupce, CZaznamCviceni& z
 std::string Velikost(std::size_t bajtu) {
     return bajtu % (1 << 20) == 0 ? std::to_string(bajtu >> 20) + " MiB"
                                   : std::to_string(bajtu) + " bajtů";
-}
-
-std::string JmenoSouboru(std::string_view cesta) {
-    return std::string(cesta.substr(cesta.rfind('/') + 1));
 }
 
 } // namespace
@@ -461,65 +509,270 @@ std::string CestaHistorie(std::string_view jmeno) {
     return cesta + ".his";
 }
 
-bool PripojZaznam(const char* cesta, const CZaznamCviceni& zaznam) {
-    CPripojeni soubor(cesta);
-    if (!soubor.Otevreno())
-        return false;
-    std::string data;
-    // A line cut short by a crash is ended with a CAN, which no record holds, so
-    // that readers skip it: it may look like a whole record with a short number.
-    if (!soubor.KonciRadkem())
-        data += kZruseno;
-    // The record is read by the last header above it: ours goes first unless
-    // that one names our fields in our order (a new file has none; a spreadsheet
-    // may have reordered them).
-    if (!PosledniHlavickaNase(soubor.Obsah(NejvetsiHistorie)))
-        data += HlavickaHistorie();
-    data += RadekZaznamu(zaznam);
-    return soubor.Pripoj(data);
+namespace {
+
+// The records that could not be written yet, by the file's absolute name.
+std::map<std::string, std::vector<CZaznamCviceni>>& Odlozene() {
+    static std::map<std::string, std::vector<CZaznamCviceni>> odlozene;
+    return odlozene;
+}
+// So many are kept at most; beyond, the oldest go.
+constexpr std::size_t NejviceOdlozenych = 1000;
+
+StavZapisu StavOtevreni(StavPripojeni stav) {
+    switch (stav) {
+    case StavPripojeni::Otevreno:
+        return StavZapisu::Zapsano;
+    case StavPripojeni::Zamceno:
+        return StavZapisu::Zamceno;
+    case StavPripojeni::NeniSoubor:
+        return StavZapisu::NeniSoubor;
+    case StavPripojeni::Chyba:
+        break;
+    }
+    return StavZapisu::Chyba;
 }
 
-void RozeberHistorii(std::string_view obsah, CHistorie& historie) {
-    Sloupce sloupce = VychoziSloupce();
-    KazdyRadek(obsah, [&](std::string_view radek) {
-        if (MaRidiciZnak(radek)) {
-            ++historie.Vynechano;
+// The end of the file, from its first whole line on.
+std::string_view CeleRadky(std::string_view konec, bool odZacatku) {
+    if (odZacatku)
+        return konec;
+    const auto radek = konec.find_first_of("\r\n");
+    return radek == std::string_view::npos ? std::string_view() : konec.substr(radek + 1);
+}
+
+// The number of the newest older part; 0 when there is none.
+int PosledniCast(std::string_view cesta) {
+    int n = 0;
+    while (n < 100000 && Existuje(CastHistorie(cesta, n + 1).c_str()))
+        ++n;
+    return n;
+}
+
+// The records' lines, under our header unless the file's last one is ours.
+std::string Radky(const std::vector<CZaznamCviceni>& zaznamy, bool hlavicka) {
+    std::string data = hlavicka ? HlavickaHistorie() : std::string();
+    for (const CZaznamCviceni& z : zaznamy)
+        data += RadekZaznamu(z);
+    return data;
+}
+
+StavZapisu Pripoj(const char* cesta, const std::vector<CZaznamCviceni>& zaznamy,
+                  std::size_t nejvetsiCast, bool& oploceno) {
+    auto soubor = std::make_unique<CPripojeni>(cesta, CekaniNaZamek);
+    if (!soubor->Otevreno())
+        return StavOtevreni(soubor->Stav());
+    // A line cut short by a crash is ended with a CAN, which no record holds, so
+    // that readers skip it: it may look like a whole record with a short number.
+    if (!soubor->KonciRadkem()) {
+        if (!soubor->Pripoj(kZruseno))
+            return StavZapisu::Chyba;
+        oploceno = true;
+    }
+    // The record is read by the last header above it: ours goes first unless
+    // that one names our fields in our order (a new file has none; a spreadsheet
+    // may have reordered them). Only the file's end is looked at: a header too
+    // far above is written again.
+    const std::uint64_t velikost = soubor->Velikost();
+    const std::string konec = soubor->Konec(HledaniHlavicky);
+    std::string data =
+        Radky(zaznamy, !PosledniHlavickaNase(CeleRadky(konec, konec.size() == velikost)));
+    if (velikost > 0 && velikost + data.size() > nejvetsiCast) {
+        // Full: the file becomes the newest older part, and a new one begins.
+        if (!soubor->Presun(CastHistorie(cesta, PosledniCast(cesta) + 1).c_str()))
+            return StavZapisu::Chyba;
+        soubor = std::make_unique<CPripojeni>(cesta, CekaniNaZamek);
+        if (!soubor->Otevreno())
+            return StavOtevreni(soubor->Stav());
+        data = Radky(zaznamy, !PosledniHlavickaNase(soubor->Konec(HledaniHlavicky)));
+    }
+    return soubor->Pripoj(data) ? StavZapisu::Zapsano : StavZapisu::Chyba;
+}
+
+} // namespace
+
+std::string CastHistorie(std::string_view cesta, int n) {
+    std::string_view kmen = cesta;
+    if (kmen.ends_with(".his"))
+        kmen.remove_suffix(4);
+    return std::string(kmen) + "." + std::to_string(n) + ".his";
+}
+
+bool PripojZaznam(const char* cesta, const CZaznamCviceni& zaznam, CZapisHistorie* vysledek,
+                  std::size_t nejvetsiCast) {
+    CZapisHistorie zapis;
+    CZapisHistorie& v = vysledek ? *vysledek : zapis;
+    v = CZapisHistorie();
+    if (!cesta || !*cesta)
+        return false;
+    std::vector<CZaznamCviceni>& odlozene = Odlozene()[AbsolutniJmeno(cesta)];
+    odlozene.push_back(zaznam);
+    if (odlozene.size() > NejviceOdlozenych)
+        odlozene.erase(odlozene.begin());
+    v.Stav = Pripoj(cesta, odlozene, nejvetsiCast, v.Oploceno);
+    if (v.Stav == StavZapisu::Zapsano)
+        odlozene.clear();
+    v.Odlozene = odlozene.size();
+    return v.Stav == StavZapisu::Zapsano;
+}
+
+namespace {
+
+// Reads the records of a file's blocks, line by line.
+class CCteniHistorie {
+public:
+    explicit CCteniHistorie(CHistorie& historie) : Historie(historie) {}
+    void Blok(std::string_view blok) {
+        Radky.Blok(blok, [this](std::string_view radek) { Radek(radek); });
+    }
+
+private:
+    void Radek(std::string_view radek) {
+        if (radek.ends_with(kZruseno[0])) {
+            // A line cut short by a crash, fenced off by the append after it.
+        } else if (MaRidiciZnak(radek)) {
+            ++Historie.Vynechano;
         } else if (JeHlavicka(radek)) {
-            sloupce = SloupceHlavicky(radek);
+            Poradi = SloupceHlavicky(radek);
         } else {
             CZaznamCviceni zaznam;
-            if (CtiZaznam(radek, sloupce, zaznam))
-                historie.Zaznamy.push_back(std::move(zaznam));
+            if (CtiZaznam(radek, Poradi, zaznam))
+                Historie.Zaznamy.push_back(std::move(zaznam));
             else
-                ++historie.Vynechano;
+                ++Historie.Vynechano;
         }
-    });
+    }
+
+    CHistorie& Historie;
+    CRadky Radky;
+    Sloupce Poradi = VychoziSloupce(); // the fields in the order of the last header
+};
+
+// A file of a history: whether it opens, and how large it is.
+struct CCast {
+    Otevreni Proc = Otevreni::Otevreno;
+    std::uint64_t Velikost = 0;
+};
+
+CCast ZjistiCast(const char* cesta) {
+    CCast cast;
+    std::FILE* f = OtevriSoubor(cesta, "rb", &cast.Proc, Odkazy::Odmitnout);
+    if (!f)
+        return cast;
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        const long velikost = std::ftell(f);
+        cast.Velikost = velikost > 0 ? static_cast<std::uint64_t>(velikost) : 0;
+    }
+    std::fclose(f);
+    return cast;
+}
+
+// Reads the file's records into historie, block by block, at most nejvice
+// bytes of it. zbyva: the bytes still to read of the history, this file's
+// among them, so that the records' room is made once. False when the file
+// could not be read.
+bool CtiCast(const char* cesta, std::size_t nejvice, std::uint64_t zbyva, CHistorie& historie) {
+    std::FILE* f = OtevriSoubor(cesta, "rb", nullptr, Odkazy::Odmitnout);
+    if (!f)
+        return false;
+    CCteniHistorie cteni(historie);
+    // Blocks of a mebibyte; a small file in a block of its size.
+    std::string blok(static_cast<std::size_t>(
+                         std::min<std::uint64_t>({std::uint64_t{1} << 20, nejvice, zbyva + 1})),
+                     '\0');
+    for (std::size_t precteno = 0; precteno < nejvice;) {
+        const std::size_t n =
+            std::fread(blok.data(), 1, std::min(blok.size(), nejvice - precteno), f);
+        if (n == 0)
+            break;
+        const std::size_t pred = historie.Zaznamy.size();
+        cteni.Blok(std::string_view(blok.data(), n));
+        precteno += n;
+        // The records of the rest, by those of the block just read.
+        const std::size_t novych = historie.Zaznamy.size() - pred;
+        if (novych > 0 && zbyva > n) {
+            const auto odhad = static_cast<std::size_t>((zbyva - n) / (n / novych + 1) * 11 / 10);
+            if (historie.Zaznamy.capacity() < historie.Zaznamy.size() + odhad / 2)
+                historie.Zaznamy.reserve(historie.Zaznamy.size() + odhad);
+        }
+        zbyva -= std::min<std::uint64_t>(zbyva, n);
+    }
+    const bool chyba = std::ferror(f) != 0;
+    std::fclose(f);
+    return !chyba;
+}
+
+void Pridej(std::string& varovani, const std::string& veta) {
+    if (!varovani.empty())
+        varovani += "\n";
+    varovani += veta;
+}
+
+} // namespace
+
+void RozeberHistorii(std::string_view obsah, CHistorie& historie) {
+    CCteniHistorie(historie).Blok(obsah);
 }
 
 CHistorie NactiHistorii(const char* cesta, std::size_t nejvice) {
     CHistorie historie;
-    std::string obsah;
-    Otevreni proc = Otevreni::Otevreno;
-    const std::string jmeno = JmenoSouboru(cesta ? cesta : "");
-    if (!NactiCelySoubor(cesta, obsah, nejvice + 1, &proc)) {
-        if (proc != Otevreni::Chybi)
-            historie.Varovani = "Historii cvičení ze souboru " + jmeno + " nelze přečíst.";
+    const std::string jmeno(JmenoVCeste(cesta ? cesta : ""));
+    const CCast nejnovejsi = ZjistiCast(cesta);
+    switch (nejnovejsi.Proc) {
+    case Otevreni::Otevreno:
+        break;
+    case Otevreni::Chybi:
+        return historie;
+    case Otevreni::Odkaz:
+        historie.Varovani = "Soubor " + jmeno +
+                            " je odkaz na jiný soubor: historie cvičení z něj "
+                            "není čtena.";
+        return historie;
+    case Otevreni::NelzeOtevrit:
+    case Otevreni::NeniSoubor:
+        historie.Varovani = "Historii cvičení ze souboru " + jmeno + " nelze přečíst.";
         return historie;
     }
-    if (obsah.size() > nejvice) {
-        obsah.resize(nejvice);
-        historie.Useknuta = true;
-    }
-    RozeberHistorii(obsah, historie);
+    historie.Useknuta = nejnovejsi.Velikost > nejvice;
     if (historie.Useknuta)
         historie.Varovani = "Soubor " + jmeno + " je větší než " + Velikost(nejvice) +
                             ": historie cvičení je přečtena jen po tuto mez.";
-    if (historie.Vynechano > 0) {
-        if (!historie.Varovani.empty())
-            historie.Varovani += "\n";
-        historie.Varovani += "Některé řádky souboru " + jmeno +
-                             " nelze přečíst, a proto byly vynechány (" +
-                             std::to_string(historie.Vynechano) + ").";
+    // The older parts before it that still fit whole, the newest first.
+    std::uint64_t celkem = std::min<std::uint64_t>(nejnovejsi.Velikost, nejvice);
+    std::vector<std::pair<std::string, std::uint64_t>> starsi; // each with its size
+    for (int n = historie.Useknuta ? 0 : PosledniCast(cesta); n > 0; --n) {
+        std::string cast = CastHistorie(cesta, n);
+        const CCast c = ZjistiCast(cast.c_str());
+        if (c.Proc == Otevreni::Chybi)
+            continue;
+        const std::string nazev(JmenoVCeste(cast));
+        if (c.Proc != Otevreni::Otevreno) {
+            Pridej(historie.Varovani, "Historii cvičení ze souboru " + nazev + " nelze přečíst.");
+            break;
+        }
+        if (c.Velikost > nejvice - celkem) {
+            historie.Useknuta = true;
+            Pridej(historie.Varovani, "Historie cvičení je větší než " + Velikost(nejvice) +
+                                          ": cvičení ze souboru " + nazev +
+                                          " a starších nejsou přečtena.");
+            break;
+        }
+        celkem += c.Velikost;
+        starsi.emplace_back(std::move(cast), c.Velikost);
     }
+    // The oldest first, into one list of records.
+    for (auto cast = starsi.rbegin(); cast != starsi.rend(); ++cast) {
+        if (!CtiCast(cast->first.c_str(), nejvice, celkem, historie))
+            Pridej(historie.Varovani, "Historii cvičení ze souboru " +
+                                          std::string(JmenoVCeste(cast->first)) +
+                                          " nelze přečíst.");
+        celkem -= cast->second;
+    }
+    if (!CtiCast(cesta, nejvice, celkem, historie))
+        Pridej(historie.Varovani, "Historii cvičení ze souboru " + jmeno + " nelze přečíst.");
+    if (historie.Vynechano > 0)
+        Pridej(historie.Varovani, "Některé řádky souboru " + jmeno +
+                                      " nelze přečíst, a proto byly vynechány (" +
+                                      std::to_string(historie.Vynechano) + ").");
     return historie;
 }

@@ -6,6 +6,8 @@
 // rewritten in place. A reader maps the fields by the header's names (unknown
 // ones are ignored, missing ones left empty), ignores a last line cut short by a
 // crash, and skips a line it cannot read with one warning for the whole file.
+// A file that reaches NejvetsiCastHistorie is moved aside as an older part,
+// "<name>.1.his", "<name>.2.his", ..., and a new "<name>.his" goes on.
 #pragma once
 
 #include "lesson/Hodnoceni.h"
@@ -70,24 +72,57 @@ std::string DatumZaznamu(std::int64_t cas, std::int32_t posun);
 // by ".his". Empty when the name is not a profile's.
 std::string CestaHistorie(std::string_view jmenoProfilu);
 
-// Appends the record to the file (a Windows-1250 path), with the header first
-// when the file has none, and on a line of its own even when the file's last
-// line was cut short. False when it could not be written.
-bool PripojZaznam(const char* cesta, const CZaznamCviceni& zaznam);
-
-// What a reader takes of a history at most: far beyond years of daily practice.
+// What a reader takes of a history at most, its parts together: far beyond
+// years of daily practice.
 inline constexpr std::size_t NejvetsiHistorie = std::size_t{64} << 20;
+// How large one part of a history grows: two of them are read whole.
+inline constexpr std::size_t NejvetsiCastHistorie = NejvetsiHistorie / 2;
+// How far back from its end an append looks for the header its record falls
+// under; beyond it, the header is written again.
+inline constexpr std::size_t HledaniHlavicky = std::size_t{1} << 20;
+
+enum class StavZapisu {
+    Zapsano,
+    Zamceno,    // another copy of the program held the file for longer than CekaniNaZamek
+    NeniSoubor, // a symbolic link, a folder, a FIFO or a device stands in its place
+    Chyba,      // it could not be made, moved aside or written
+};
+struct CZapisHistorie {
+    StavZapisu Stav = StavZapisu::Chyba;
+    // The file's last line had been cut short (a crash while writing it): it is
+    // fenced off now, and readers pass over it without a word.
+    bool Oploceno = false;
+    // Records that are not in the file yet, this one among them: the next
+    // append to the file writes them first.
+    std::size_t Odlozene = 0;
+};
+
+// Appends the record to the file (a Windows-1250 path), with the header first
+// when the last bytes of the file hold none, and on a line of its own even when
+// the file's last line was cut short. Waits for another copy's lock at most
+// CekaniNaZamek. A record that cannot be written is kept, in this process, and
+// written before the next one to the same file. A file that would grow beyond
+// nejvetsiCast is first moved aside as the history's newest older part. False
+// when the record was not written; vysledek says why.
+bool PripojZaznam(const char* cesta, const CZaznamCviceni& zaznam,
+                  CZapisHistorie* vysledek = nullptr,
+                  std::size_t nejvetsiCast = NejvetsiCastHistorie);
+// The name of the history's older part number n: "../Jana.3.his" for "../Jana.his".
+std::string CastHistorie(std::string_view cesta, int n);
 
 struct CHistorie {
-    std::vector<CZaznamCviceni> Zaznamy; // in the file's order
+    std::vector<CZaznamCviceni> Zaznamy; // the oldest first, as the files hold them
     std::size_t Vynechano = 0;           // lines that could not be read
-    bool Useknuta = false;               // only the first NejvetsiHistorie bytes were read
+    bool Useknuta = false; // not all of it was read: it is larger than the reader's limit
     // One warning for the file (Windows-1250), empty when all of it was read.
     std::string Varovani;
 };
 
-// Reads the history file (a Windows-1250 path). A missing file is an empty
-// history without a warning.
+// Reads the history (a Windows-1250 path): its newest part whole, up to
+// nejvice bytes, and before it the older parts that still fit, the newest
+// first. The files are read block by block, never held whole. A missing file
+// is an empty history without a warning; a symbolic link is not followed.
 CHistorie NactiHistorii(const char* cesta, std::size_t nejvice = NejvetsiHistorie);
 // Reads the records of the file's bytes; Vynechano counts what could not be read.
+// Lines end in CR LF, LF or CR alone.
 void RozeberHistorii(std::string_view obsah, CHistorie& historie);

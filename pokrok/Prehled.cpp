@@ -7,6 +7,8 @@
 #include "platform/Seznam.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -122,11 +124,30 @@ void PriradZaznamy(std::vector<CLekceKurzu>& lekce, const std::vector<CZaznamCvi
     }
 }
 
+bool DatumProGraf(const CZaznamCviceni& zaznam, std::int32_t dnes) {
+    constexpr std::int64_t rok2000 = 946684800; // 2000-01-01T00:00:00Z
+    return zaznam.Cas >= rok2000 && zaznam.Den() <= dnes + 1;
+}
+
 CPokrok NactiPokrok(const char* cestaHistorie, const char* slozkaLekci, std::int32_t dnes) {
     CPokrok pokrok;
     pokrok.Historie = NactiHistorii(cestaHistorie);
     const std::vector<CZaznamCviceni>& zaznamy = pokrok.Historie.Zaznamy;
-    pokrok.Mediany = MedianyDnu(zaznamy);
+    const auto vGrafu = [dnes](const CZaznamCviceni& z) { return DatumProGraf(z, dnes); };
+    const auto mimo = std::count_if(zaznamy.begin(), zaznamy.end(), std::not_fn(vGrafu));
+    if (mimo == 0) {
+        pokrok.Mediany = MedianyDnu(zaznamy);
+    } else {
+        std::vector<CZaznamCviceni> vybrane;
+        std::copy_if(zaznamy.begin(), zaznamy.end(), std::back_inserter(vybrane), vGrafu);
+        pokrok.Mediany = MedianyDnu(vybrane);
+        std::string& varovani = pokrok.Historie.Varovani;
+        if (!varovani.empty())
+            varovani += "\n";
+        varovani += "Některá cvičení mají nemožné datum (před rokem 2000 nebo v budoucnosti), a "
+                    "proto nejsou v grafech (" +
+                    std::to_string(mimo) + ").";
+    }
     pokrok.Dnes = dnes;
     pokrok.Minuty = MinutyPoDnech(zaznamy, dnes);
     pokrok.Lekce = SeznamLekci(slozkaLekci);

@@ -56,9 +56,15 @@ std::vector<CLekceKurzu> SeznamLekci(const char* slozka);
 // matched by the lesson's file name.
 void PriradZaznamy(std::vector<CLekceKurzu>& lekce, const std::vector<CZaznamCviceni>& zaznamy);
 
+// Whether an exercise's date is one a chart can show: from the year 2000 on,
+// and no later than the day after dnes. A computer with a wrong clock may have
+// written any other; such an exercise is read, but kept out of the charts.
+bool DatumProGraf(const CZaznamCviceni& zaznam, std::int32_t dnes);
+
 // Everything the progress window shows: the history as read, the daily medians,
 // the minutes of the last 30 days up to the day dnes, and the lessons of the
-// folder (Windows-1250) with the attempts at each.
+// folder (Windows-1250) with the attempts at each. The medians leave out the
+// exercises whose dates no chart shows, and the history's warning says so once.
 struct CPokrok {
     CHistorie Historie;
     std::vector<CMedianDne> Mediany;

@@ -6,6 +6,7 @@
 #include "platform/Zprava.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Vzhled.h"
+#include "profile/Uzivatel.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 TJmenoForm* JmenoForm = nullptr;
@@ -22,6 +24,13 @@ namespace {
 
 // "../" + name + ".usr" must fit the program's 1000-byte paths.
 constexpr size_t kNejdelsiJmeno = 992;
+
+// Every file the program makes for a learner must fit the file system's names.
+bool JmenaSeVejdou(const std::string& jmeno) {
+    return std::all_of(
+        std::begin(kPriponyUzivatele), std::end(kPriponyUzivatele),
+        [&](const char* pripona) { return JmenoSeVejde("..", (jmeno + pripona).c_str()); });
+}
 
 bool ObsahujeRidiciZnak(const QString& jmeno) {
     return std::any_of(jmeno.begin(), jmeno.end(),
@@ -42,7 +51,7 @@ const char* ChybaJmena(const QString& jmeno, std::string& cp1250) {
         return "Jméno nesmí obsahovat lomítko.";
     if (!Cp1250(jmeno, cp1250))
         return "Jméno obsahuje znaky, které nelze uložit.";
-    if (cp1250.size() > kNejdelsiJmeno || !JmenoSeVejde("..", (cp1250 + ".usr").c_str()))
+    if (cp1250.size() > kNejdelsiJmeno || !JmenaSeVejdou(cp1250))
         return "Jméno je příliš dlouhé.";
     // The new-user path would reset that profile to lesson 0 and zero counters.
     if (QFileInfo::exists(QStringLiteral("../") + jmeno + QStringLiteral(".usr")))

@@ -105,8 +105,16 @@ std::string TextProfilu(const std::int32_t (&chyby)[256], std::int32_t zvuky, st
 
 bool UlozSoubor(const char* jmeno, const std::string& obsah) {
     char cesta[1000];
-    if (!CestaProfilu(jmeno, cesta) || !UlozAtomicky(cesta, obsah)) {
+    if (!CestaProfilu(jmeno, cesta)) {
         Zprava("Chyba při zápisu souboru", "Chyba", Ikona::Chyba);
+        return false;
+    }
+    if (!UlozAtomicky(cesta, obsah)) {
+        // A link in its place is named: nothing is written through it.
+        const std::string misto = CoJeMistoSouboru(cesta);
+        Zprava(misto.empty() ? "Chyba při zápisu souboru"
+                             : ("Profil nelze uložit: " + misto + ".").c_str(),
+               "Chyba", Ikona::Chyba);
         return false;
     }
     return true;
@@ -143,6 +151,14 @@ bool CUzivatel::ZamkniProfil(CZamek& zamek) const {
         Zprava(zprava.c_str(), "Pozor", Ikona::Informace);
         return false;
     }
+    case Zamceni::VadnyZamek: {
+        // Another copy may hold it in a way this one cannot see: the profile is not taken.
+        const std::string zprava = "Uživatele " + JmenoHrace(Jmeno) +
+                                   " nelze zamknout: " + zamek.Duvod() +
+                                   ".\nSoubor zámku je třeba smazat; program si pak udělá nový.";
+        Zprava(zprava.c_str(), "Chyba", Ikona::Chyba);
+        return false;
+    }
     case Zamceni::NelzeZamknout:
         break;
     }
@@ -171,8 +187,14 @@ void CUzivatel::NactiLekciProfilu(const char* jmeno) {
 bool CUzivatel::NactiSoubor() {
     char cesta[1000];
     std::string obsah;
-    if (!CestaProfilu(Jmeno, cesta) || !NactiCelySoubor(cesta, obsah)) {
-        Zprava(ChybaNacteni, "Chyba", Ikona::Chyba);
+    Otevreni proc = Otevreni::Otevreno;
+    if (!CestaProfilu(Jmeno, cesta) ||
+        !NactiCelySoubor(cesta, obsah, NejvetsiSoubor, &proc, Odkazy::Odmitnout)) {
+        // A link would make another file this learner's, and every save would refuse it.
+        const std::string zprava = proc == Otevreni::Odkaz
+                                       ? "Profil nelze otevřít: " + CoJeMistoSouboru(cesta) + "."
+                                       : ChybaNacteni;
+        Zprava(zprava.c_str(), "Chyba", Ikona::Chyba);
         return false;
     }
     // What the file does not hold is a new user's, never the previous user's.
@@ -185,7 +207,10 @@ bool CUzivatel::NactiSoubor() {
         // beside it first, or the profile is not taken.
         const std::string zaloha = std::string(cesta) + ".bak";
         if (!UlozAtomicky(zaloha.c_str(), obsah)) {
-            Zprava(ChybaNacteni, "Chyba", Ikona::Chyba);
+            const std::string misto = CoJeMistoSouboru(zaloha.c_str());
+            Zprava(misto.empty() ? ChybaNacteni
+                                 : ("Poškozený profil nelze uschovat: " + misto + ".").c_str(),
+                   "Chyba", Ikona::Chyba);
             return false;
         }
         const std::string zprava = "Profil je poškozen a byl načten jen zčásti.\n"

@@ -29,6 +29,11 @@ enum KodKontroly : int {
     ZnakZadny = -1,       // nothing to check: no error, no end, no sound
 };
 
+// The endings of the files the program makes beside the profiles for a
+// learner: the profile, its lock and its copy, the history (whose older parts,
+// "Jana.1.his", have shorter names than the lock).
+inline constexpr const char* kPriponyUzivatele[] = {".usr", ".usr.lock", ".usr.bak", ".his"};
+
 // Copies the text leaving out every carriage return; cil holds strlen(zdroj) + 1 bytes.
 void OdstranCR(char* cil, const char* zdroj);
 // The text without its carriage returns.

@@ -4,6 +4,7 @@
 #include "app/Klavesnice.h"
 #include "platform/Kodovani.h"
 #include "platform/Soubory.h"
+#include "trida/Export.h"
 
 #include <charconv>
 #include <cmath>
@@ -99,7 +100,7 @@ std::string CsvTridy(const std::vector<CZakTridy>& zaci, const CMedianTridy& med
     for (const CZakTridy& z : zaci) {
         const bool trend = !z.Trend.empty();
         PridejRadek(
-            csv, {Utf8(z.Jmeno), z.Lekce ? std::to_string(*z.Lekce) : std::string(),
+            csv, {JmenoZakaUtf8(z), z.Lekce ? std::to_string(*z.Lekce) : std::string(),
                   std::to_string(z.Splnene), Cislo(std::round(static_cast<double>(z.Sekundy) / 60)),
                   Cislo(std::round(static_cast<double>(z.Sekundy7) / 60)),
                   z.Naposledy ? DatumCviceni(*z.Naposledy, z.PosunNaposledy) : std::string(),
@@ -122,12 +123,10 @@ std::string CsvTridy(const std::vector<CZakTridy>& zaci, const CMedianTridy& med
 int ExportTridy(const std::string& kurz, const std::string& soubor, std::string& chyba) {
     namespace fs = std::filesystem;
     std::error_code e;
-    // The file's name is taken before entering the class's lesson folder.
-    std::string cil;
-    if (soubor != "-" && !Utf8NaCp1250(fs::absolute(soubor, e).string(), cil)) {
-        chyba = "Název souboru nelze použít: " + Utf8NaCp1250SNahradou(soubor);
+    // The file is looked at before entering the class's lesson folder.
+    CExport vystup;
+    if (soubor != "-" && !PripravExport(soubor, kurz, "Přehled", vystup, chyba))
         return 1;
-    }
     fs::current_path(fs::path(kurz) / "les", e);
     if (e || !TridaCitelna()) {
         chyba = "Složku třídy nelze přečíst: " + Utf8NaCp1250SNahradou(kurz);
@@ -136,8 +135,11 @@ int ExportTridy(const std::string& kurz, const std::string& soubor, std::string&
     const std::time_t ted = std::time(nullptr);
     const CRozlozeniKlaves klavesy = RozlozeniKlaves(CKlavesnice());
     std::vector<CZakTridy> zaci;
-    for (const std::string& profil : SeznamProfilu())
+    std::vector<std::string> mimoKodovani;
+    for (const std::string& profil : SeznamProfilu(&mimoKodovani))
         zaci.push_back(PrectiZaka(profil, ted, klavesy));
+    for (const std::string& profil : mimoKodovani)
+        zaci.push_back(ZakMimoKodovani(profil));
     const std::string csv = CsvTridy(zaci, MedianTridy(zaci));
     if (soubor == "-") {
         if (std::fwrite(csv.data(), 1, csv.size(), stdout) != csv.size() || std::fflush(stdout)) {
@@ -146,9 +148,5 @@ int ExportTridy(const std::string& kurz, const std::string& soubor, std::string&
         }
         return 0;
     }
-    if (!UlozAtomicky(cil.c_str(), csv)) {
-        chyba = "Do souboru nelze zapsat: " + cil;
-        return 1;
-    }
-    return 0;
+    return DokonciExport(vystup, csv, chyba) ? 0 : 1;
 }

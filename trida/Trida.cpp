@@ -3,6 +3,7 @@
 
 #include "lesson/Lekce.h"
 #include "platform/Cteni.h"
+#include "platform/Kodovani.h"
 #include "platform/Soubory.h"
 #include "pokrok/Cviceni.h"
 #include "pokrok/Historie.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <set>
 #include <string_view>
@@ -19,13 +21,35 @@ namespace {
 
 constexpr std::int64_t kDen = 86400;
 
+// Adds a count read from a file: a sum that would pass the type's limit stays there.
+void Pricti(std::int64_t& soucet, std::int64_t pocet) {
+    soucet = pocet > std::numeric_limits<std::int64_t>::max() - soucet
+                 ? std::numeric_limits<std::int64_t>::max()
+                 : soucet + pocet;
+}
+
 // Reads the profile's lesson line; the warning when it cannot be read whole.
 void CtiProfil(const std::string& soubor, CZakTridy& zak) {
     std::string obsah;
     Otevreni proc = Otevreni::Otevreno;
-    if (!NactiCelySoubor(("../" + soubor).c_str(), obsah, NejvetsiSoubor + 1, &proc)) {
-        zak.Varovani = proc == Otevreni::Chybi ? "Profil zmizel, nebo to není soubor."
-                                               : "Profil nelze přečíst (chybí oprávnění).";
+    // A link may lead to another pupil's file, or out of the class folder.
+    if (!NactiCelySoubor(("../" + soubor).c_str(), obsah, NejvetsiSoubor + 1, &proc,
+                         Odkazy::Odmitnout)) {
+        switch (proc) {
+        case Otevreni::Odkaz:
+            zak.Varovani = "Profil je odkaz na jiný soubor, a proto není čten.";
+            break;
+        case Otevreni::NeniSoubor:
+            zak.Varovani = "Profil není soubor.";
+            break;
+        case Otevreni::Chybi:
+            zak.Varovani = "Profil zmizel, nebo to není soubor.";
+            break;
+        case Otevreni::Otevreno:
+        case Otevreni::NelzeOtevrit:
+            zak.Varovani = "Profil nelze přečíst (chybí oprávnění).";
+            break;
+        }
         return;
     }
     std::size_t pozice = 0;
@@ -74,9 +98,9 @@ void CtiHistorii(const std::string& soubor, std::time_t ted, const CRozlozeniKla
     std::int64_t zacatek = zaznamy.front().Cas;
     const CZaznamCviceni* posledni = &zaznamy.front();
     for (const CZaznamCviceni& z : zaznamy) {
-        zak.Sekundy += z.Sekundy;
+        Pricti(zak.Sekundy, z.Sekundy);
         if (z.Den() > dnes - 7 && z.Den() <= dnes)
-            zak.Sekundy7 += z.Sekundy;
+            Pricti(zak.Sekundy7, z.Sekundy);
         zacatek = std::min(zacatek, z.Cas);
         if (z.Cas >= posledni->Cas)
             posledni = &z;
@@ -119,6 +143,25 @@ CZakTridy PrectiZaka(const std::string& soubor, std::time_t ted, const CRozlozen
     CtiProfil(soubor, zak);
     CtiHistorii(soubor, ted, klavesy, zak);
     return zak;
+}
+
+CZakTridy ZakMimoKodovani(const std::string& systemove) {
+    CZakTridy zak;
+    zak.JmenoSystemu = systemove;
+    zak.Soubor = Utf8NaCp1250SNahradou(systemove);
+    zak.Jmeno =
+        zak.Soubor.substr(0, zak.Soubor.size() - std::min<std::size_t>(zak.Soubor.size(), 4));
+    zak.Varovani = "Jméno souboru obsahuje znaky mimo středoevropskou latinku: program jeho "
+                   "profil ani historii nečte.";
+    return zak;
+}
+
+std::string JmenoZakaUtf8(const CZakTridy& zak) {
+    if (zak.JmenoSystemu.empty())
+        return Cp1250NaUtf8SNahradou(zak.Jmeno);
+    std::string jmeno = zak.JmenoSystemu.substr(
+        0, zak.JmenoSystemu.size() - std::min<std::size_t>(zak.JmenoSystemu.size(), 4));
+    return Utf8SNahradou(jmeno);
 }
 
 CMedianTridy MedianTridy(const std::vector<CZakTridy>& zaci) {

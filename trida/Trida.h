@@ -37,6 +37,9 @@ struct CTrendCviceni {
 struct CZakTridy {
     std::string Soubor; // the profile's file name: Jana.usr (Windows-1250)
     std::string Jmeno;  // the pupil's name: Jana
+    // The file's name as the system has it, when Windows-1250 cannot hold it
+    // (Soubor and Jmeno then stand in with DEL for what they cannot hold).
+    std::string JmenoSystemu;
     // The current lesson's number from the profile; none when it cannot be read.
     std::optional<std::int32_t> Lekce;
     std::int32_t Splnene = 0;               // different lessons passed
@@ -64,6 +67,12 @@ inline int PoradiZnamky(std::int32_t znamka) {
 // last 7 and 14 days count back from. klavesy: the course's keyboard, on whose
 // keys the weakest are reckoned.
 CZakTridy PrectiZaka(const std::string& soubor, std::time_t ted, const CRozlozeniKlaves& klavesy);
+
+// The row of a profile whose name (as the system has it) Windows-1250 cannot
+// hold: the program cannot open its files, so the row holds its name and a warning.
+CZakTridy ZakMimoKodovani(const std::string& systemove);
+// The pupil's name in UTF-8, as the file system has it.
+std::string JmenoZakaUtf8(const CZakTridy& zak);
 
 // The medians of the class, of the pupils that have the figure.
 struct CMedianTridy {

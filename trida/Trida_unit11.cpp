@@ -10,11 +10,13 @@
 #include "pokrok/Pokrok_unit9.h"
 #include "pokrok/Tabulka.h"
 #include "trida/Csv.h"
+#include "trida/Export.h"
 #include "trida/ZpravaZaka.h"
 
 #include <QApplication>
 #include <QCollator>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -94,7 +96,7 @@ int CModelTridy::columnCount(const QModelIndex& rodic) const {
 QVariant CModelTridy::Text(const CZakTridy& z, int sloupec) const {
     switch (sloupec) {
     case SJmeno:
-        return ::Text(z.Jmeno);
+        return QString::fromStdString(JmenoZakaUtf8(z)); // as the file system has it
     case SLekce:
         return z.Lekce ? QString::number(*z.Lekce) : QString();
     case SSplnene:
@@ -243,7 +245,8 @@ bool CPaticeTridy::filterAcceptsRow(int radek, const QModelIndex&) const {
 // --- the window -----------------------------------------------------------------
 
 TTridaForm::TTridaForm(const std::vector<std::string>& profily, std::time_t ted,
-                       const CKlavesnice& klavesnice, QWidget* vlastnik)
+                       const CKlavesnice& klavesnice, QWidget* vlastnik,
+                       const std::vector<std::string>& mimoKodovani)
     : QDialog(vlastnik) {
     setWindowTitle(::Text("Přehled třídy"));
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
@@ -289,7 +292,7 @@ TTridaForm::TTridaForm(const std::vector<std::string>& profily, std::time_t ted,
     tlacitka->addWidget(Zavrit);
     rozvrzeni->addLayout(tlacitka);
 
-    Nacti(profily, ted, RozlozeniKlaves(klavesnice));
+    Nacti(profily, ted, RozlozeniKlaves(klavesnice), mimoKodovani);
     Tabulka->sortByColumn(SJmeno, Qt::AscendingOrder);
     Tabulka->resizeColumnsToContents();
     Tabulka->horizontalHeader()->setStretchLastSection(true);
@@ -322,7 +325,8 @@ void TTridaForm::VytvorPatici() {
 // Read on this thread, profile by profile; the progress dialog shows only
 // when the reading takes longer than half a second.
 void TTridaForm::Nacti(const std::vector<std::string>& profily, std::time_t ted,
-                       const CRozlozeniKlaves& klavesy) {
+                       const CRozlozeniKlaves& klavesy,
+                       const std::vector<std::string>& mimoKodovani) {
     std::vector<CZakTridy> zaci;
     zaci.reserve(profily.size());
     QProgressDialog prubeh(::Text("Načítám profily žáků…"), ::Text("Přerušit"), 0,
@@ -342,12 +346,16 @@ void TTridaForm::Nacti(const std::vector<std::string>& profily, std::time_t ted,
         }
     }
     prubeh.reset();
+    if (zaci.size() == profily.size())
+        for (const std::string& profil : mimoKodovani)
+            zaci.push_back(ZakMimoKodovani(profil));
     const auto varovani = std::count_if(zaci.begin(), zaci.end(),
                                         [](const CZakTridy& z) { return !z.Varovani.empty(); });
     QString souhrn = ::Text("Žáků: ") + QString::number(zaci.size());
     if (zaci.size() < profily.size())
         souhrn += ::Text(" (načítání přerušeno, zbývá ") +
-                  QString::number(profily.size() - zaci.size()) + QLatin1Char(')');
+                  QString::number(profily.size() + mimoKodovani.size() - zaci.size()) +
+                  QLatin1Char(')');
     if (varovani)
         souhrn += ::Text(", s upozorněním: ") + QString::number(varovani);
     Souhrn->setText(souhrn);
@@ -385,11 +393,14 @@ bool CilovySoubor(QWidget* rodic, const char* titulek, const char* filtr, const 
     return SpustDialogSouboru(dialog, soubor);
 }
 
-bool Uloz(const QString& soubor, const std::string& obsah) {
-    std::string cesta;
-    if (Cp1250(soubor, cesta) && UlozAtomicky(cesta.c_str(), obsah))
+// Into the chosen file, never over a pupil's file of the class folder.
+bool Uloz(const QString& soubor, const std::string& obsah, const char* co) {
+    CExport vystup;
+    std::string chyba;
+    if (PripravExport(QFile::encodeName(soubor).toStdString(), "..", co, vystup, chyba) &&
+        DokonciExport(vystup, obsah, chyba))
         return true;
-    Zprava("Chyba při zápisu souboru", "Chyba", Ikona::Chyba);
+    Zprava(chyba.c_str(), "Chyba", Ikona::Chyba);
     return false;
 }
 
@@ -405,7 +416,7 @@ void TTridaForm::ExportCsvClick() {
     for (int radek = 0; radek < Razeni->rowCount(); ++radek)
         if (const CZakTridy* zak = ZakRadku(radek))
             zaci.push_back(*zak);
-    Uloz(soubor, CsvTridy(zaci, Model->MedianRadek()));
+    Uloz(soubor, CsvTridy(zaci, Model->MedianRadek()), "Přehled");
 }
 
 void TTridaForm::TiskPdfClick() {
@@ -419,5 +430,5 @@ void TTridaForm::TiskPdfClick() {
     if (!CilovySoubor(this, "Zpráva žáka do PDF", "Soubory PDF (*.pdf)",
                       ::Text(zak->Jmeno) + QStringLiteral(".pdf"), soubor))
         return;
-    Uloz(soubor, ZpravaZaka(*zak, "."));
+    Uloz(soubor, ZpravaZaka(*zak, "."), "Zprávu");
 }

@@ -84,9 +84,11 @@ class TTridaForm : public QDialog {
 public:
     // Reads the profiles (names of "../*.usr", Windows-1250) with their
     // histories, the weakest keys on the course's keyboard; a progress dialog
-    // shows while that takes long.
+    // shows while that takes long. The profiles whose names Windows-1250 cannot
+    // hold (as the system has them) are rows with a warning.
     TTridaForm(const std::vector<std::string>& profily, std::time_t ted,
-               const CKlavesnice& klavesnice, QWidget* vlastnik = nullptr);
+               const CKlavesnice& klavesnice, QWidget* vlastnik = nullptr,
+               const std::vector<std::string>& mimoKodovani = {});
 
     QLabel* Souhrn = nullptr;
     QTableView* Tabulka = nullptr;
@@ -109,5 +111,5 @@ public:
 private:
     void VytvorPatici();
     void Nacti(const std::vector<std::string>& profily, std::time_t ted,
-               const CRozlozeniKlaves& klavesy);
+               const CRozlozeniKlaves& klavesy, const std::vector<std::string>& mimoKodovani);
 };

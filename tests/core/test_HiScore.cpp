@@ -34,6 +34,7 @@ TEST_F(HiScore, AScoreEntersBelowEveryPlaceThatIsAsGoodOrBetter) {
         Tabulka pred;
         int skore;
         Tabulka po;
+        bool neserazena = false; // kept as hiscore.hra.bak, with a warning
     };
     const Tabulka nuly(10, {0, "Anonym"});
     // clang-format off
@@ -49,24 +50,42 @@ TEST_F(HiScore, AScoreEntersBelowEveryPlaceThatIsAsGoodOrBetter) {
           {50, "F"},  {40, "G"}, {30, "H"}, {20, "I"}, {15, "Jana"}}},
         {"equal to place 10 does not enter", Deset, 10, Deset},
         {"zero against zeros does not enter", nuly, 0, nuly},
-        // The walk goes on over a better place: an unsorted table loses B and gets Jana twice.
+        // The walk would go on over a better place, lose B and enter Jana twice:
+        // a table out of order is kept as it was, then put in order.
         {"unsorted table",
          {{10, "A"}, {50, "B"}, {0, "C"}, {0, "D"}, {0, "E"},
           {0, "F"},  {0, "G"},  {0, "H"}, {0, "I"}, {0, "J"}},
          30,
-         {{30, "Jana"}, {10, "A"}, {30, "Jana"}, {0, "C"}, {0, "D"},
-          {0, "E"},     {0, "F"},  {0, "G"},     {0, "H"}, {0, "I"}}},
+         {{50, "B"}, {30, "Jana"}, {10, "A"}, {0, "C"}, {0, "D"},
+          {0, "E"},  {0, "F"},     {0, "G"},  {0, "H"}, {0, "I"}},
+         true},
+        {"a hand-edited table",
+         {{10, "Ales"}, {90, "Bara"}, {50, "Cyril"}}, 20,
+         {{90, "Bara"}, {50, "Cyril"}, {20, "Jana"}, {10, "Ales"}, {0, "Anonym"},
+          {0, "Anonym"}, {0, "Anonym"}, {0, "Anonym"}, {0, "Anonym"}, {0, "Anonym"}},
+         true},
     };
     // clang-format on
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.co);
+        std::filesystem::remove("../hiscore.hra.bak");
+        zpravy.clear();
         Zapis("../hiscore.hra", Soubor(p.pred));
         CHiScore h;
         EXPECT_TRUE(h.ZapisVysledek(p.skore, "Jana.usr"));
         EXPECT_EQ(Mista(h), p.po);
         EXPECT_EQ(Precti("../hiscore.hra"), Soubor(p.po));
+        EXPECT_EQ(std::filesystem::exists("../hiscore.hra.bak"), p.neserazena);
+        if (!p.neserazena) {
+            EXPECT_TRUE(zpravy.empty());
+            continue;
+        }
+        EXPECT_EQ(Precti("../hiscore.hra.bak"), Soubor(p.pred));
+        ASSERT_EQ(zpravy.size(), 1u);
+        EXPECT_EQ(zpravy[0].text, "Tabulka výsledků nebyla seřazena od nejlepšího výsledku.\n"
+                                  "Původní soubor je uschován jako hiscore.hra.bak.");
+        EXPECT_EQ(zpravy[0].ikona, Ikona::Varovani);
     }
-    EXPECT_TRUE(zpravy.empty());
 }
 
 // Each line holds entries "score name"; a line that holds anything else is
@@ -209,7 +228,7 @@ TEST_F(HiScore, AFolderInPlaceOfTheFileCanBeNeitherReadNorWritten) {
     EXPECT_FALSE(h.ZapisVysledek(3, "Jana.usr"));
     EXPECT_EQ(Mista(h)[0], (std::pair<int, std::string>{3, "Jana"})); // still shown
     ASSERT_EQ(zpravy.size(), 1u);
-    EXPECT_EQ(zpravy[0].text, "Chyba při zápisu souboru");
+    EXPECT_EQ(zpravy[0].text, "Tabulku výsledků nelze uložit: hiscore.hra je složka.");
     EXPECT_TRUE(std::filesystem::is_directory("../hiscore.hra"));
 }
 

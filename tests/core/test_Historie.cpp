@@ -195,9 +195,11 @@ TEST_F(HistorieTest, LinesThatCannotBeReadAreSkippedWithOneWarning) {
 }
 
 // A crash in the middle of an append leaves the last line without its end.
+// (Cut between its CR and its LF, the record is whole, and read: a CR alone
+// ends a line too.)
 TEST_F(HistorieTest, ALastLineCutShortIsIgnoredQuietly) {
     const std::string cely = std::string(kHlavicka) + kRadek;
-    for (std::size_t delka : {std::size_t{1}, std::size_t{40}, std::strlen(kRadek) - 1}) {
+    for (std::size_t delka : {std::size_t{1}, std::size_t{40}, std::strlen(kRadek) - 2}) {
         Zapis("../Jana.his", cely + std::string(kRadek).substr(0, delka));
         const CHistorie h = NactiHistorii("../Jana.his");
         EXPECT_EQ(h.Zaznamy.size(), 1u) << delka;
@@ -230,6 +232,125 @@ TEST_F(HistorieTest, MissingUnreadableAndHugeFiles) {
               "tuto mez.");
     EXPECT_EQ(NactiHistorii("../Jana.his", obsah.size()).Varovani, "");
     EXPECT_EQ(NactiHistorii("../Jana.his", std::size_t{64} << 20).Varovani, "");
+}
+
+// Whatever saved it (this program, a spreadsheet, an old Mac editor) and
+// whatever a crash left in it, a history reads its records and warns only of
+// lines it cannot read.
+TEST_F(HistorieTest, HistoryFilesOfEveryShapeReadTheirRecords) {
+    const std::string r = kRadek;
+    const std::string bezKonce = r.substr(0, r.size() - 2);
+    const std::string h = kHlavicka;
+    const std::string hBezKonce = h.substr(0, h.size() - 2);
+    struct Pripad {
+        const char* co;
+        std::string obsah;
+        std::size_t zaznamu;
+        std::size_t vynechano;
+    } const pripady[] = {
+        {"CR LF", h + r + r, 2, 0},
+        {"LF alone", hBezKonce + "\n" + bezKonce + "\n" + bezKonce + "\n", 2, 0},
+        {"CR alone", hBezKonce + "\r" + bezKonce + "\r" + bezKonce + "\r", 2, 0},
+        {"CR alone, byte-order mark", "\xEF\xBB\xBF" + hBezKonce + "\r" + bezKonce + "\r", 1, 0},
+        {"CR alone, the last line cut short", hBezKonce + "\r" + bezKonce + "\r" + bezKonce, 1, 0},
+        {"mixed", h + bezKonce + "\r" + bezKonce + "\n" + r, 3, 0},
+        {"a record cut short, fenced off", h + r + bezKonce.substr(0, 30) + "\x18\r\n" + r, 2, 0},
+        {"a line that is no record", h + r + "rozbity radek\r\n" + r, 2, 1},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        Zapis("../Jana.his", p.obsah);
+        const CHistorie historie = NactiHistorii("../Jana.his");
+        ASSERT_EQ(historie.Zaznamy.size(), p.zaznamu);
+        for (const CZaznamCviceni& z : historie.Zaznamy)
+            EXPECT_EQ(z, Zaznam());
+        EXPECT_EQ(historie.Vynechano, p.vynechano);
+        EXPECT_EQ(historie.Varovani.empty(), p.vynechano == 0);
+    }
+
+    // A CR LF split between two blocks of the reading is one line end.
+    std::string obsah = kHlavicka;
+    std::size_t zaznamu = 0;
+    constexpr std::size_t kBlok = std::size_t{1} << 20;
+    for (; obsah.size() + 2 * r.size() < kBlok; ++zaznamu)
+        obsah += r;
+    CZaznamCviceni dlouhy = Zaznam();
+    dlouhy.Soubor.resize(kBlok + 1 - obsah.size() - (r.size() - dlouhy.Soubor.size()), 'x');
+    obsah += RadekZaznamu(dlouhy) + r;
+    ASSERT_EQ(obsah.substr(kBlok - 1, 2), "\r\n");
+    Zapis("../Jana.his", obsah);
+    const CHistorie historie = NactiHistorii("../Jana.his");
+    ASSERT_EQ(historie.Zaznamy.size(), zaznamu + 2);
+    EXPECT_EQ(historie.Zaznamy[zaznamu], dlouhy);
+    EXPECT_EQ(historie.Vynechano, 0u);
+}
+
+// An append looks for the header its record falls under only in the file's
+// last HledaniHlavicky bytes, so that it costs the same at any length; beyond
+// them it gives the header again, which readers take like the first.
+TEST_F(HistorieTest, AnAppendReadsOnlyTheEndOfTheFile) {
+    std::string obsah = kHlavicka;
+    std::size_t zaznamu = 0;
+    for (; obsah.size() <= HledaniHlavicky + std::strlen(kRadek); ++zaznamu)
+        obsah += kRadek;
+    Zapis("../Jana.his", obsah);
+    ASSERT_TRUE(PripojZaznam("../Jana.his", Zaznam(5)));
+    ASSERT_TRUE(PripojZaznam("../Jana.his", Zaznam(6)));
+    EXPECT_EQ(Precti("../Jana.his"),
+              obsah + kHlavicka + RadekZaznamu(Zaznam(5)) + RadekZaznamu(Zaznam(6)));
+    const CHistorie h = NactiHistorii("../Jana.his");
+    ASSERT_EQ(h.Zaznamy.size(), zaznamu + 2);
+    EXPECT_EQ(h.Zaznamy.back(), Zaznam(6));
+    EXPECT_EQ(h.Varovani, "");
+}
+
+// A history never grows past its cap: the full file becomes the newest older
+// part (Jana.1.his, Jana.2.his, ...) and a new one begins, so that the newest
+// records are always read. Readers take the parts in order as far as their
+// own limit reaches, the newest first.
+TEST_F(HistorieTest, AtItsCapAHistoryGoesOnInANewPartAndItsNewestRecordsAreRead) {
+    const std::size_t radek = std::strlen(kRadek), hlavicka = std::strlen(kHlavicka);
+    const std::size_t cast = hlavicka + 4 * radek; // four records to a part
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(PripojZaznam("../Jana.his", Zaznam(i), nullptr, cast));
+    auto Radky = [](int od, int po) {
+        std::string s = kHlavicka;
+        for (int i = od; i <= po; ++i)
+            s += RadekZaznamu(Zaznam(i));
+        return s;
+    };
+    EXPECT_EQ(Precti("../Jana.1.his"), Radky(0, 3));
+    EXPECT_EQ(Precti("../Jana.2.his"), Radky(4, 7));
+    EXPECT_EQ(Precti("../Jana.his"), Radky(8, 9));
+    EXPECT_FALSE(std::filesystem::exists("../Jana.3.his"));
+    CHistorie h = NactiHistorii("../Jana.his");
+    ASSERT_EQ(h.Zaznamy.size(), 10u);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(h.Zaznamy[static_cast<std::size_t>(i)], Zaznam(i));
+    EXPECT_EQ(h.Varovani, "");
+
+    // A reader's limit that holds the newest part and the one before it.
+    h = NactiHistorii("../Jana.his", 2 * cast);
+    ASSERT_EQ(h.Zaznamy.size(), 6u);
+    EXPECT_EQ(h.Zaznamy.front(), Zaznam(4));
+    EXPECT_EQ(h.Zaznamy.back(), Zaznam(9));
+    EXPECT_TRUE(h.Useknuta);
+    EXPECT_EQ(h.Varovani, "Historie cvičení je větší než " + std::to_string(2 * cast) +
+                              " bajtů: cvičení ze souboru Jana.1.his a starších nejsou přečtena.");
+
+    // A file that an earlier version let grow past the cap: the next record
+    // begins a new part, and is read, however much of the old one is not.
+    std::string stary = kHlavicka;
+    for (int i = 0; i < 12; ++i)
+        stary += kRadek;
+    Zapis("../Petr.his", stary);
+    ASSERT_TRUE(PripojZaznam("../Petr.his", Zaznam(99), nullptr, cast));
+    EXPECT_EQ(Precti("../Petr.1.his"), stary);
+    EXPECT_EQ(Precti("../Petr.his"), Radky(99, 99));
+    h = NactiHistorii("../Petr.his", cast);
+    ASSERT_EQ(h.Zaznamy.size(), 1u);
+    EXPECT_EQ(h.Zaznamy[0], Zaznam(99));
+    EXPECT_TRUE(h.Useknuta);
 }
 
 TEST(Historie, ItsPathIsTheProfilesWithAnotherExtension) {
@@ -276,18 +397,26 @@ TEST_F(HistorieTest, AppendingAddsTheHeaderOnceAndRewritesNothing) {
 
 // The fragment a crash left stays as it is, ended by a CAN on a line of its
 // own that readers skip: it may well look like a record with a number cut
-// short. The records before and after it read whole.
+// short. The records before and after it read whole. The append that fences
+// it says so, once; the readers after it pass over it without a word.
 TEST_F(HistorieTest, AnAppendAfterACrashStartsOnANewLine) {
     const std::string zlomek = RadekZaznamu(Zaznam(2)).substr(0, 30);
     const std::string pred = kHlavicka + RadekZaznamu(Zaznam(1)) + zlomek;
     Zapis("../Jana.his", pred);
-    ASSERT_TRUE(PripojZaznam("../Jana.his", Zaznam(3)));
+    CZapisHistorie zapis;
+    ASSERT_TRUE(PripojZaznam("../Jana.his", Zaznam(3), &zapis));
+    EXPECT_TRUE(zapis.Oploceno);
     EXPECT_EQ(Precti("../Jana.his"), pred + "\x18\r\n" + RadekZaznamu(Zaznam(3)));
-    const CHistorie h = NactiHistorii("../Jana.his");
-    ASSERT_EQ(h.Zaznamy.size(), 2u);
-    EXPECT_EQ(h.Zaznamy[0].Cislo, 1);
-    EXPECT_EQ(h.Zaznamy[1].Cislo, 3);
-    EXPECT_EQ(h.Vynechano, 1u);
+    for (int cteni = 0; cteni < 2; ++cteni) {
+        const CHistorie h = NactiHistorii("../Jana.his");
+        ASSERT_EQ(h.Zaznamy.size(), 2u);
+        EXPECT_EQ(h.Zaznamy[0].Cislo, 1);
+        EXPECT_EQ(h.Zaznamy[1].Cislo, 3);
+        EXPECT_EQ(h.Vynechano, 0u);
+        EXPECT_EQ(h.Varovani, "");
+    }
+    ASSERT_TRUE(PripojZaznam("../Jana.his", Zaznam(4), &zapis));
+    EXPECT_FALSE(zapis.Oploceno);
 
     // The very first write cut short, even inside the header: the header comes
     // again, on a line of its own.
@@ -299,22 +428,34 @@ TEST_F(HistorieTest, AnAppendAfterACrashStartsOnANewLine) {
     const CHistorie p = NactiHistorii("../Petr.his");
     ASSERT_EQ(p.Zaznamy.size(), 1u);
     EXPECT_EQ(p.Zaznamy[0], Zaznam(4));
-    EXPECT_EQ(p.Vynechano, 1u);
+    EXPECT_EQ(p.Vynechano, 0u);
+    EXPECT_EQ(p.Varovani, "");
 }
 
-TEST_F(HistorieTest, AFullDiskLosesOnlyTheRecordBeingWritten) {
+// A full disk takes back what the append wrote of its record, so that no
+// record cut short stays in the file; the record is kept and written before
+// the next one, once there is room.
+TEST_F(HistorieTest, AFullDiskLosesNoRecord) {
     ASSERT_TRUE(PripojZaznam("../Jana.his", Zaznam(1)));
     const std::string pred = Precti("../Jana.his");
     {
         PlnyDisk disk(pred.size() + 50); // room for part of the next record only
-        EXPECT_FALSE(PripojZaznam("../Jana.his", Zaznam(2)));
+        CZapisHistorie zapis;
+        EXPECT_FALSE(PripojZaznam("../Jana.his", Zaznam(2), &zapis));
+        EXPECT_EQ(zapis.Stav, StavZapisu::Chyba);
+        EXPECT_EQ(zapis.Odlozene, 1u);
     }
-    EXPECT_EQ(Precti("../Jana.his").substr(0, pred.size()), pred);
-    ASSERT_TRUE(PripojZaznam("../Jana.his", Zaznam(3)));
+    EXPECT_EQ(Precti("../Jana.his"), pred);
+    EXPECT_EQ(NactiHistorii("../Jana.his").Varovani, "");
+    CZapisHistorie zapis;
+    ASSERT_TRUE(PripojZaznam("../Jana.his", Zaznam(3), &zapis));
+    EXPECT_FALSE(zapis.Oploceno);
+    EXPECT_EQ(zapis.Odlozene, 0u);
+    EXPECT_EQ(Precti("../Jana.his"), pred + RadekZaznamu(Zaznam(2)) + RadekZaznamu(Zaznam(3)));
     const CHistorie h = NactiHistorii("../Jana.his");
-    ASSERT_EQ(h.Zaznamy.size(), 2u);
+    ASSERT_EQ(h.Zaznamy.size(), 3u);
     EXPECT_EQ(h.Zaznamy[0].Cislo, 1);
-    EXPECT_EQ(h.Zaznamy[1].Cislo, 3);
+    EXPECT_EQ(h.Zaznamy[2].Cislo, 3);
 
     // A folder that cannot hold the file: nothing written, and no crash.
     EXPECT_FALSE(PripojZaznam("../chybi/Jana.his", Zaznam(4)));

@@ -2,6 +2,8 @@
 #include "app/Klavesnice.h"
 #include "fixtures/DocasnyKurz.h"
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +13,8 @@ using KlavesniceTest = DocasnyKurz;
 namespace {
 const char* const kPozkozen =
     "Chyba při nahrávání rozložení znaků klávesnice.\nSoubor je asi požkozen.";
+const char* const kChybi =
+    "Chyba při nahrávání rozložení znaků klávesnice.\nSoubor layout.key chybí.";
 const char* const kSpatnaData =
     "Chyba při nahrávání rozložení znaků klávesnice.\nŠpatně zadaná data.";
 
@@ -33,10 +37,11 @@ TEST_F(KlavesniceTest, EntriesAreReadWhateverSeparatesThem) {
 
 TEST_F(KlavesniceTest, BadFilesAreReportedAndWhatWasReadStays) {
     struct Pripad {
-        const char* obsah; // null: no file at all
+        const char* obsah; // null: no file at all; "|": a FIFO, which cannot be read
         const char* zprava;
     } pripady[] = {
-        {nullptr, kPozkozen},
+        {nullptr, kChybi}, // a course without the file is not told that it is damaged
+        {"|", kPozkozen},
         {"", kSpatnaData},
         {"65 10 20 30 40\n66 1 2 x 4\n67 1 1 1 1\n", kSpatnaData},
         {"65 10 20 30 40\n256 1 2 3 4\n", kSpatnaData}, // no place in the table
@@ -49,7 +54,9 @@ TEST_F(KlavesniceTest, BadFilesAreReportedAndWhatWasReadStays) {
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.obsah ? p.obsah : "(no file)");
         std::filesystem::remove("../layout.key");
-        if (p.obsah)
+        if (p.obsah && std::string_view(p.obsah) == "|")
+            ASSERT_EQ(mkfifo("../layout.key", 0666), 0);
+        else if (p.obsah)
             Zapis("../layout.key", p.obsah);
         zpravy.clear();
         CKlavesnice k;
@@ -58,7 +65,7 @@ TEST_F(KlavesniceTest, BadFilesAreReportedAndWhatWasReadStays) {
         EXPECT_EQ(zpravy[0].titulek, "Chyba");
         EXPECT_EQ(zpravy[0].ikona, Ikona::Chyba);
         EXPECT_EQ(k.Nacti(), false);
-        if (p.obsah && *p.obsah) {
+        if (p.obsah && *p.obsah && *p.obsah != '|') {
             EXPECT_TRUE(Je(k.Klavesy[65], 10, 20, 30, 40));
         }
         EXPECT_TRUE(Je(k.Klavesy[67], 0, 0, 0, 0));

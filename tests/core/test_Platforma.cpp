@@ -126,32 +126,43 @@ TEST_F(Platforma, FilesWithCzechNamesAreFoundByTheirWindows1250Names) {
 }
 
 // Only regular files are read, and nothing waits: a FIFO without a writer
-// would block an ordinary open for ever.
+// would block an ordinary open for ever. A link is followed only when asked to be.
 TEST_F(Platforma, OnlyRegularFilesAreReadAndNothingWaits) {
     ASSERT_EQ(mkfifo("../fronta", 0666), 0);
     Zapis("../soubor", "abcdef");
+    std::filesystem::create_symlink("soubor", "../odkaz");
+    std::filesystem::create_symlink("nikam", "../mrtvy");
     struct Pripad {
         const char* jmeno;
         Otevreni proc;
+        Odkazy odkazy = Odkazy::Sledovat;
     } pripady[] = {
         {"../soubor", Otevreni::Otevreno},
         {"../chybi", Otevreni::Chybi},
         {"../soubor/pod", Otevreni::Chybi},
         {"..", Otevreni::Chybi}, // a folder is no file
-        {"../fronta", Otevreni::NelzeOtevrit},
-        {"/dev/zero", Otevreni::NelzeOtevrit},
+        {"../fronta", Otevreni::NeniSoubor},
+        {"/dev/zero", Otevreni::NeniSoubor},
         {"", Otevreni::Chybi},
+        {"../odkaz", Otevreni::Otevreno},
+        {"../mrtvy", Otevreni::Chybi},
+        {"../soubor", Otevreni::Otevreno, Odkazy::Odmitnout},
+        {"../odkaz", Otevreni::Odkaz, Odkazy::Odmitnout},
+        {"../mrtvy", Otevreni::Odkaz, Odkazy::Odmitnout},
+        {"../chybi", Otevreni::Chybi, Odkazy::Odmitnout},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.jmeno);
+        SCOPED_TRACE(p.odkazy == Odkazy::Odmitnout ? "links refused" : "links followed");
         Otevreni proc = Otevreni::Otevreno;
-        std::FILE* f = OtevriSoubor(p.jmeno, "r", &proc);
+        std::FILE* f = OtevriSoubor(p.jmeno, "r", &proc, p.odkazy);
         EXPECT_EQ(f != nullptr, p.proc == Otevreni::Otevreno);
         EXPECT_EQ(proc, p.proc);
         if (f)
             std::fclose(f);
         std::string obsah;
-        EXPECT_EQ(NactiCelySoubor(p.jmeno, obsah, 4, &proc), p.proc == Otevreni::Otevreno);
+        EXPECT_EQ(NactiCelySoubor(p.jmeno, obsah, 4, &proc, p.odkazy),
+                  p.proc == Otevreni::Otevreno);
         EXPECT_EQ(proc, p.proc);
         if (p.proc == Otevreni::Otevreno) {
             EXPECT_EQ(obsah, "abcd"); // no more than asked for
@@ -263,25 +274,32 @@ TEST_F(Platforma, AnotherUsersFileInASharedFolderIsNotReplaced) {
 // Temporary files left by a killed save go at the next start, once they are
 // an hour old; younger ones may be a save running right now. The course record
 // stays, whatever its age. The cleanup covers the course folder and the folders
-// in it (lesson, help), not a hidden folder and not a link to a folder.
+// in it (lesson, help), not a hidden folder and not a link to a folder. The names
+// of the earliest versions go only in the course folder, where alone those
+// versions saved: in a subfolder (a teacher's archive in a class folder) such a
+// name is someone's file.
 TEST_F(Platforma, OldTemporaryFilesAreRemoved) {
     auto Zestarni = [](const std::string& cesta, std::time_t sekund) {
         const timeval cas[2] = {{std::time(nullptr) - sekund, 0}, {std::time(nullptr) - sekund, 0}};
         ASSERT_EQ(utimes(cesta.c_str(), cas), 0) << cesta;
     };
-    const char* const stare[] = {".klavko-a1B2c3", "Jana.usr.ulozeni-4242",
-                                 "hiscore.hra.ulozeni-7"};
+    const char* const nejstarsi[] = {".klavko-a1B2c3", "Jana.usr.ulozeni-4242",
+                                     "hiscore.hra.ulozeni-7"};
     const char* const zustanou[] = {
         "Jana.usr",    ".klavko-abc",  ".klavko-abcdefg", ".klavko-ab.cd1", "x.ulozeni-12a",
         ".ulozeni-12", "Jana.usr.bak", ".klavko-mlady1",  ".klavko-dodano", ".klavko.dodano"};
-    const std::string uklizene[] = {"../", "../les/", "../napoveda/", "../napoveda/obrazky/"};
+    const std::string koren = "../";
+    const std::string podslozky[] = {"../les/", "../napoveda/", "../napoveda/obrazky/",
+                                     "../archiv/2024/zari/"};
     const std::string cizi[] = {"../.skryta/", "../odkaz/"};
     std::filesystem::create_directories("../napoveda/obrazky");
+    std::filesystem::create_directories("../archiv/2024/zari");
     std::filesystem::create_directory("../.skryta");
     std::filesystem::create_directory_symlink(".skryta/vnitrek", "../odkaz");
     std::filesystem::create_directory("../.skryta/vnitrek");
-    for (const std::string& slozka : uklizene) {
-        for (const char* jmeno : stare) {
+    for (const std::string& slozka :
+         {koren, podslozky[0], podslozky[1], podslozky[2], podslozky[3]}) {
+        for (const char* jmeno : nejstarsi) {
             Zapis(slozka + jmeno, "x");
             Zestarni(slozka + jmeno, 3700);
         }
@@ -289,24 +307,33 @@ TEST_F(Platforma, OldTemporaryFilesAreRemoved) {
             Zapis(slozka + jmeno, "x");
             Zestarni(slozka + jmeno, std::string(jmeno) == ".klavko-mlady1" ? 3500 : 3700);
         }
+        Zapis(slozka + ".klavko-Dnes12.tmp", "x"); // today's name, its save long gone
     }
+    Zapis("../archiv/protokol.ulozeni-7", "x");
+    Zestarni("../archiv/protokol.ulozeni-7", 3700);
     for (const std::string& slozka : cizi) {
-        Zapis(slozka + ".klavko-zzzzzz", "x");
-        Zestarni(slozka + ".klavko-zzzzzz", 3700);
+        Zapis(slozka + ".klavko-zzzzzz.tmp", "x");
+        Zestarni(slozka + ".klavko-zzzzzz.tmp", 3700);
     }
     std::filesystem::create_directory("../.klavko-slozka"); // only files are removed
     Zestarni("../.klavko-slozka", 3700);
 
     OdstranStareDocasne("..");
 
-    for (const std::string& slozka : uklizene) {
-        for (const char* jmeno : stare)
-            EXPECT_FALSE(std::filesystem::exists(slozka + jmeno)) << slozka << jmeno;
+    for (const char* jmeno : nejstarsi) {
+        EXPECT_FALSE(std::filesystem::exists(koren + jmeno)) << jmeno;
+        for (const std::string& slozka : podslozky)
+            EXPECT_TRUE(std::filesystem::exists(slozka + jmeno)) << slozka << jmeno;
+    }
+    for (const std::string& slozka :
+         {koren, podslozky[0], podslozky[1], podslozky[2], podslozky[3]}) {
+        EXPECT_FALSE(std::filesystem::exists(slozka + ".klavko-Dnes12.tmp")) << slozka;
         for (const char* jmeno : zustanou)
             EXPECT_TRUE(std::filesystem::exists(slozka + jmeno)) << slozka << jmeno;
     }
+    EXPECT_TRUE(std::filesystem::exists("../archiv/protokol.ulozeni-7"));
     for (const std::string& slozka : cizi)
-        EXPECT_TRUE(std::filesystem::exists(slozka + ".klavko-zzzzzz")) << slozka;
+        EXPECT_TRUE(std::filesystem::exists(slozka + ".klavko-zzzzzz.tmp")) << slozka;
     EXPECT_TRUE(std::filesystem::is_directory("../.klavko-slozka"));
 }
 
@@ -385,17 +412,60 @@ TEST_F(Platforma, ALockHasOneHolderAndGoesWithItsHolder) {
     }
 }
 
-// Where no lock can be had, the answer comes at once and says so, apart from
-// a lock that another holder has. A lock needs only reading: a lock file in a
-// folder that may not be written still serves.
-TEST_F(Platforma, ALockSaysAtOnceWhereNoneIsPossible) {
+// A lock file that is there but serves no lock (a folder, a FIFO, a device or a
+// link in its place, or another user's file that may not be opened) is said at
+// once and named, never taken for a file system without locks: two copies would
+// then write at the same moment. Nothing is written through a link.
+TEST_F(Platforma, AHostileLockFileIsRefusedAtOnceAndNamed) {
     using namespace std::chrono_literals;
     std::filesystem::create_directory("../slozka.lock");
     ASSERT_EQ(mkfifo("../fronta.lock", 0666), 0);
     Zapis("../cil", "x");
     std::filesystem::create_symlink("cil", "../odkaz.lock");
-    for (const char* jmeno :
-         {"../slozka.lock", "../fronta.lock", "../odkaz.lock", "../neni/x.lock", ""}) {
+    std::filesystem::create_symlink("nikam", "../mrtvy.lock");
+    std::filesystem::create_symlink("/dev/null", "../zarizeni.lock");
+    struct Pripad {
+        const char* jmeno;
+        const char* duvod;
+    } const pripady[] = {
+        {"../slozka.lock", "slozka.lock je složka, ne soubor"},
+        {"../fronta.lock", "fronta.lock není soubor"},
+        {"../odkaz.lock", "odkaz.lock je odkaz na jiný soubor"},
+        {"../mrtvy.lock", "mrtvy.lock je odkaz na jiný soubor"},
+        {"../zarizeni.lock", "zarizeni.lock je odkaz na jiný soubor"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.jmeno);
+        CZamek zamek;
+        const auto zacatek = std::chrono::steady_clock::now();
+        EXPECT_EQ(zamek.Cekej(p.jmeno, 2s), Zamceni::VadnyZamek);
+        EXPECT_LT(std::chrono::steady_clock::now() - zacatek, 1s);
+        EXPECT_EQ(zamek.Duvod(), p.duvod);
+        EXPECT_FALSE(zamek.Zamceno());
+    }
+    EXPECT_EQ(Precti("../cil"), "x");
+    EXPECT_FALSE(std::filesystem::exists("../nikam"));
+
+    // Another user's lock file that may not even be read (its maker's umask was 077).
+    if (geteuid() != 0)
+        return;
+    std::filesystem::permissions(koren, std::filesystem::perms::all);
+    Zapis("../ucitel.lock", "");
+    chmod("../ucitel.lock", 0600);
+    const std::string vysledek = JakoJinyUzivatel([] {
+        CZamek zamek;
+        return std::string(zamek.Zkus("../ucitel.lock") == Zamceni::VadnyZamek ? "1:" : "0:") +
+               zamek.Duvod();
+    });
+    EXPECT_EQ(vysledek, "1:soubor ucitel.lock nelze otevřít (chybí oprávnění)");
+}
+
+// Where no lock can be had at all, the answer comes at once: a name that cannot
+// be, a folder that is not there or may not be written. A lock needs only
+// reading: a lock file in a folder that may not be written still serves.
+TEST_F(Platforma, ALockSaysAtOnceWhereNoneIsPossible) {
+    using namespace std::chrono_literals;
+    for (const char* jmeno : {"../neni/x.lock", ""}) {
         SCOPED_TRACE(jmeno);
         CZamek zamek;
         const auto zacatek = std::chrono::steady_clock::now();
@@ -403,7 +473,6 @@ TEST_F(Platforma, ALockSaysAtOnceWhereNoneIsPossible) {
         EXPECT_LT(std::chrono::steady_clock::now() - zacatek, 1s);
         EXPECT_FALSE(zamek.Zamceno());
     }
-    EXPECT_EQ(Precti("../cil"), "x");
 
     std::filesystem::create_directory("../jen-cteni");
     Zapis("../jen-cteni/stary.lock", "");
@@ -418,6 +487,29 @@ TEST_F(Platforma, ALockSaysAtOnceWhereNoneIsPossible) {
     });
     chmod("../jen-cteni", 0755);
     EXPECT_EQ(vysledek, "11");
+}
+
+// A new lock file may be opened by everyone who reaches the folder, whatever
+// the umask of the copy that made it: one learner's umask 077 must not lock the
+// rest of the class out.
+TEST_F(Platforma, ANewLockFileServesEveryLearner) {
+    const mode_t maska = umask(077);
+    {
+        CZamek zamek;
+        ASSERT_EQ(zamek.Zkus("../tabulka.lock"), Zamceni::Zamceno);
+    }
+    umask(maska);
+    struct stat st;
+    ASSERT_EQ(stat("../tabulka.lock", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666u);
+    if (geteuid() != 0)
+        return;
+    std::filesystem::permissions(koren, std::filesystem::perms::all);
+    EXPECT_EQ(JakoJinyUzivatel([] {
+                  CZamek zamek;
+                  return std::string(zamek.Zkus("../tabulka.lock") == Zamceni::Zamceno ? "1" : "0");
+              }),
+              "1");
 }
 
 TEST_F(Platforma, ChangeOfDirectory) {

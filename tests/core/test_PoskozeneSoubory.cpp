@@ -91,6 +91,8 @@ const char* const kProfilCast = "Profil je poškozen a byl načten jen zčásti.
                                 "Původní soubor je uschován jako Jana.usr.bak.";
 const char* const kRozlozeniPozkozen =
     "Chyba při nahrávání rozložení znaků klávesnice.\nSoubor je asi požkozen.";
+const char* const kRozlozeniChybi =
+    "Chyba při nahrávání rozložení znaků klávesnice.\nSoubor layout.key chybí.";
 const char* const kRozlozeniData =
     "Chyba při nahrávání rozložení znaků klávesnice.\nŠpatně zadaná data.";
 
@@ -284,7 +286,7 @@ const Ocekavani kOcekavani[] = {
     {Druh::Rozlozeni, "binary", false, L{kRozlozeniData}, 0},
     {Druh::Rozlozeni, "huge (sparse)", false, L{kRozlozeniData}, 0},
     {Druh::Rozlozeni, "FIFO", false, L{kRozlozeniPozkozen}, 0},
-    {Druh::Rozlozeni, "directory", false, L{kRozlozeniPozkozen}, 0},
+    {Druh::Rozlozeni, "directory", false, L{kRozlozeniChybi}, 0}, // no file of that name
     {Druh::Rozlozeni, "no permission", false, L{kRozlozeniPozkozen}, 0},
     {Druh::Rozlozeni, "-2^31", true, L{}, kMin},
     {Druh::Rozlozeni, "2^31", false, L{kRozlozeniData}, 0}, // its marker's edge passes 2^31
@@ -354,31 +356,33 @@ TEST_F(PoskozeneSoubory, EachReaderAnswersEveryDamageAndChangesNothing) {
     alarm(0);
 }
 
-// A table that a game cannot read whole, by hand or by damage, is kept as
-// hiscore.hra.bak with one warning before the game's table replaces it; the
+// A table that a game cannot read whole, by hand or by damage, or that a hand
+// left out of order, is kept as hiscore.hra.bak with one warning before the
+// game's table replaces it; the
 // entries it could read stay in the table. A whole table gets no copy.
 TEST_F(PoskozeneSoubory, ATableReadInPartIsKeptBeforeAGameReplacesIt) {
     const char* const kUschovana = "Tabulka výsledků je poškozena a byla načtena jen zčásti.\n"
                                    "Původní soubor je uschován jako hiscore.hra.bak.";
+    const char* const kNeserazena = "Tabulka výsledků nebyla seřazena od nejlepšího výsledku.\n"
+                                    "Původní soubor je uschován jako hiscore.hra.bak.";
     struct Pripad {
         const char* poskozeni;
         std::vector<std::pair<int, std::string>> mista; // the leading places after a game of 6
-        bool kopie;
+        const char* kopie;                              // the warning of the copy; null: none
     };
     const Pripad pripady[] = {
-        {"comment line", {{7, "Ana"}, {6, "Jana"}, {5, "Bob"}}, true},
-        {"decimal comma", {{6, "Jana"}, {5, "Bob"}}, true},
-        {"2^31", {{6, "Jana"}, {5, "Bob"}}, true},
-        {"1e9", {{6, "Jana"}, {5, "Bob"}}, true},
-        {"12abc", {{6, "Jana"}, {5, "Bob"}}, true},
-        {"truncated", {{7, "Ana"}, {6, "Jana"}}, true},
-        {"binary", {{6, "Jana"}}, true},
-        {"huge (sparse)", {{6, "Jana"}}, true},
-        {"-2^31",
-         {{6, "Jana"}, {kMin, "Ana"}, {5, "Bob"}},
-         false}, // unsorted: the walk of every game
-        {"CR only", {{7, "Ana"}, {6, "Jana"}, {5, "Bob"}}, false},
-        {"empty", {{6, "Jana"}}, false},
+        {"comment line", {{7, "Ana"}, {6, "Jana"}, {5, "Bob"}}, kUschovana},
+        {"decimal comma", {{6, "Jana"}, {5, "Bob"}}, kUschovana},
+        {"2^31", {{6, "Jana"}, {5, "Bob"}}, kUschovana},
+        {"1e9", {{6, "Jana"}, {5, "Bob"}}, kUschovana},
+        {"12abc", {{6, "Jana"}, {5, "Bob"}}, kUschovana},
+        {"truncated", {{7, "Ana"}, {6, "Jana"}}, kUschovana},
+        {"binary", {{6, "Jana"}}, kUschovana},
+        {"huge (sparse)", {{6, "Jana"}}, kUschovana},
+        // Out of order (Ana below the empty places): kept, and put in order.
+        {"-2^31", {{6, "Jana"}, {5, "Bob"}}, kNeserazena},
+        {"CR only", {{7, "Ana"}, {6, "Jana"}, {5, "Bob"}}, nullptr},
+        {"empty", {{6, "Jana"}}, nullptr},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.poskozeni);
@@ -402,13 +406,13 @@ TEST_F(PoskozeneSoubory, ATableReadInPartIsKeptBeforeAGameReplacesIt) {
             EXPECT_EQ(zpet.Mista[k].Skore, misto.first) << "place " << k + 1;
             EXPECT_EQ(zpet.Mista[k].Jmeno, misto.second) << "place " << k + 1;
         }
-        EXPECT_EQ(std::filesystem::exists("../hiscore.hra.bak"), p.kopie);
+        EXPECT_EQ(std::filesystem::exists("../hiscore.hra.bak"), p.kopie != nullptr);
         if (!p.kopie) {
             EXPECT_TRUE(zpravy.empty());
             continue;
         }
         ASSERT_EQ(zpravy.size(), 1u);
-        EXPECT_EQ(zpravy[0].text, kUschovana);
+        EXPECT_EQ(zpravy[0].text, p.kopie);
         EXPECT_EQ(zpravy[0].titulek, "Chyba");
         EXPECT_EQ(zpravy[0].ikona, Ikona::Varovani);
         if (puvodni.empty()) {
@@ -425,7 +429,8 @@ TEST_F(PoskozeneSoubory, ATableReadInPartIsKeptBeforeAGameReplacesIt) {
         EXPECT_EQ(Precti("../hiscore.hra.bak"), kopie);
     }
 
-    // Where no copy can be made, the table is not replaced.
+    // Where no copy can be made, the table is not replaced; what stands in the
+    // copy's place is named.
     Kurz();
     Zapis(Cesta(Druh::Tabulka), Soubor(Druh::Tabulka, "12,5"));
     std::filesystem::create_directory("../hiscore.hra.bak");
@@ -434,6 +439,6 @@ TEST_F(PoskozeneSoubory, ATableReadInPartIsKeptBeforeAGameReplacesIt) {
     EXPECT_FALSE(hra.ZapisVysledek(6, "Jana.usr"));
     EXPECT_EQ(Precti(Cesta(Druh::Tabulka)), Soubor(Druh::Tabulka, "12,5"));
     ASSERT_EQ(zpravy.size(), 1u);
-    EXPECT_EQ(zpravy[0].text, "Chyba při nahrávání tabulky výsledků.\nSoubor je asi požkozen.");
+    EXPECT_EQ(zpravy[0].text, "Tabulku výsledků nelze uschovat: hiscore.hra.bak je složka.");
     EXPECT_EQ(zpravy[0].ikona, Ikona::Chyba);
 }

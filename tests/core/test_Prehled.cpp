@@ -155,3 +155,30 @@ TEST(Prehled, LessonExercisesCountToTheirLessonByFileName) {
     PriradZaznamy(lekce, zaznamy);
     EXPECT_FALSE(lekce[0].Splnena);
 }
+
+// An exercise whose date is before 2000 or after tomorrow (a computer with a
+// wrong clock wrote it) is read and counts to its lesson, but it is kept out of
+// the charts' figures, with one warning for all of them.
+TEST_F(PrehledTest, ExercisesWithImpossibleDatesAreKeptOutOfTheCharts) {
+    CZaznamCviceni budoucnost = Cviceni(kDnes, 12, 900);
+    budoucnost.Cas = 253402257600; // 9999-12-31
+    CZaznamCviceni minulost = Cviceni(kDnes, 12, 800);
+    minulost.Cas = 567993600; // 1988-01-01
+    const CZaznamCviceni zitra = Cviceni(kDnes + 1, 12, 150);
+    for (const CZaznamCviceni& z :
+         {Cviceni(kDnes - 1, 12, 100), budoucnost, minulost, zitra, Cviceni(kDnes, 12, 140)})
+        ASSERT_TRUE(PripojZaznam("../Jana.his", z));
+    Zapis("lekce1.les", SouborLekce("Prvni", "asdf", -10, 5));
+    const CPokrok p = NactiPokrok("../Jana.his", ".", kDnes);
+    EXPECT_EQ(p.Historie.Zaznamy.size(), 5u);
+    ASSERT_EQ(p.Mediany.size(), 3u);
+    EXPECT_EQ(p.Mediany[0].Den, kDnes - 1);
+    EXPECT_EQ(p.Mediany[2].Den, kDnes + 1);
+    EXPECT_EQ(p.Historie.Varovani, "Některá cvičení mají nemožné datum (před rokem 2000 nebo v "
+                                   "budoucnosti), a proto nejsou v grafech (2).");
+    ASSERT_EQ(p.Lekce.size(), 1u);
+    EXPECT_EQ(p.Lekce[0].Pokusy, 5);
+    EXPECT_FALSE(DatumProGraf(budoucnost, kDnes));
+    EXPECT_FALSE(DatumProGraf(minulost, kDnes));
+    EXPECT_TRUE(DatumProGraf(zitra, kDnes));
+}

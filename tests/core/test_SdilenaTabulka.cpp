@@ -32,6 +32,27 @@ int Docasnych(const std::filesystem::path& slozka) {
     return pocet;
 }
 
+// The round's ten best results (player "H<i>" scored skore[i]) against the
+// table, which must hold them in their order: how many of them it holds.
+int NejlepsiVTabulce(const std::vector<int>& skore, int kolo) {
+    Tabulka nejlepsi;
+    for (std::size_t i = 0; i < skore.size(); ++i)
+        nejlepsi.emplace_back(skore[i], "H" + std::to_string(i));
+    std::sort(nejlepsi.begin(), nejlepsi.end(), std::greater<>());
+    nejlepsi.resize(PocetMist);
+    CHiScore tabulka;
+    if (!tabulka.Nacti()) {
+        ADD_FAILURE() << "round " << kolo << ": no table";
+        return 0;
+    }
+    const Tabulka mista = Mista(tabulka);
+    int nalezeno = 0;
+    for (const auto& vysledek : nejlepsi)
+        nalezeno += std::count(mista.begin(), mista.end(), vysledek) == 1;
+    EXPECT_EQ(mista, nejlepsi) << "round " << kolo;
+    return nalezeno;
+}
+
 } // namespace
 
 using SdilenaTabulka = DocasnyKurz;
@@ -79,18 +100,8 @@ TEST_F(SdilenaTabulka, TwoGamesRecordingAtOnceLoseNoResult) {
             EXPECT_TRUE(WIFEXITED(stav) && WEXITSTATUS(stav) == 0) << "round " << kolo;
         }
 
-        Tabulka nejlepsi;
-        for (int i = 0; i < 2 * HerNaKolo; ++i)
-            nejlepsi.emplace_back(skore[i], "H" + std::to_string(i));
-        std::sort(nejlepsi.begin(), nejlepsi.end(), std::greater<>());
-        nejlepsi.resize(PocetMist);
-        CHiScore tabulka;
-        ASSERT_TRUE(tabulka.Nacti());
-        const Tabulka mista = Mista(tabulka);
-        for (const auto& vysledek : nejlepsi)
-            nalezeno += std::count(mista.begin(), mista.end(), vysledek) == 1;
+        nalezeno += NejlepsiVTabulce(skore, kolo);
         ocekavano += PocetMist;
-        EXPECT_EQ(mista, nejlepsi) << "round " << kolo;
     }
     std::printf("Two copies, %d games: %d results belong in the table, %d found.\n",
                 2 * Kol * HerNaKolo, ocekavano, nalezeno);
@@ -181,12 +192,98 @@ TEST_F(SdilenaTabulka, AGameThatCannotHaveTheLockSaysSo) {
     EXPECT_EQ(zpravy[0].titulek, "Chyba");
     EXPECT_EQ(zpravy[0].ikona, Ikona::Chyba);
 
-    // Once the other game is done, the next result goes in.
+    // Once the other game is done, the next result goes in, and the one kept
+    // from the game that could not record it goes in before it.
     jinaHra.Ukonci();
     zpravy.clear();
-    EXPECT_TRUE(CHiScore().ZapisVysledek(9, "Jana.usr"));
+    EXPECT_TRUE(CHiScore().ZapisVysledek(7, "Jana.usr"));
     CHiScore zpet;
     ASSERT_TRUE(zpet.Nacti());
     EXPECT_EQ(Mista(zpet)[0], (std::pair<int, std::string>{9, "Jana"}));
+    EXPECT_EQ(Mista(zpet)[1], (std::pair<int, std::string>{7, "Jana"}));
+    EXPECT_EQ(Mista(zpet)[2], (std::pair<int, std::string>{5, "Eva"}));
     EXPECT_TRUE(zpravy.empty());
+}
+
+// A lock file left by another user that the players may not open (one game of
+// a teacher whose umask is 077 makes one) is no file system without locks: two
+// players never write the table at the same moment. Each game is refused with
+// a message naming the file, and its result is kept; once the teacher has let
+// the class in, the next game of each player enters every result kept. Of the
+// results that belong in the table's ten places, none is lost.
+TEST_F(SdilenaTabulka, AForeignLockFileThatCannotBeOpenedLosesNoResult) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to play as other users";
+    constexpr int Kol = 20, HerNaKolo = 10; // per player
+    const std::string zprava =
+        "Tabulku výsledků nelze zamknout: soubor hiscore.hra.lock nelze otevřít (chybí "
+        "oprávnění).\nVýsledek této hry program zkusí zapsat znovu po příští hře.";
+    std::filesystem::permissions(koren, std::filesystem::perms::all);
+    int ocekavano = 0, nalezeno = 0;
+    for (int kolo = 0; kolo < Kol; ++kolo) {
+        std::filesystem::remove("../hiscore.hra");
+        std::filesystem::remove("../hiscore.hra.lock");
+        Zapis("../hiscore.hra.lock", "");
+        chmod("../hiscore.hra.lock", 0600);
+        std::vector<int> skore(1000);
+        std::iota(skore.begin(), skore.end(), 1);
+        std::shuffle(skore.begin(), skore.end(), std::mt19937(kolo));
+        skore.resize(2 * HerNaKolo);
+
+        int start[2], hotovo[2], dal[2];
+        ASSERT_EQ(pipe(start), 0);
+        ASSERT_EQ(pipe(hotovo), 0);
+        ASSERT_EQ(pipe(dal), 0);
+        pid_t deti[2];
+        for (int hrac = 0; hrac < 2; ++hrac) {
+            deti[hrac] = fork();
+            ASSERT_GE(deti[hrac], 0);
+            if (deti[hrac] == 0) {
+                close(start[1]);
+                close(hotovo[0]);
+                close(dal[1]);
+                if (setgid(65534) != 0 || setuid(65534) != 0) // a pupil, not the teacher
+                    _exit(2);
+                char c;
+                (void)!read(start[0], &c, 1); // both start at once
+                bool odmitnuto = true;
+                for (int hra = 0; hra < HerNaKolo; ++hra) {
+                    const int i = hrac * HerNaKolo + hra;
+                    const std::string profil = "H" + std::to_string(i) + ".usr";
+                    odmitnuto = !CHiScore().ZapisVysledek(skore[i], profil.c_str()) && odmitnuto;
+                }
+                odmitnuto = odmitnuto && zpravy.size() == HerNaKolo &&
+                            std::all_of(zpravy.begin(), zpravy.end(),
+                                        [&](const ZaznamZpravy& z) { return z.text == zprava; });
+                (void)!write(hotovo[1], "x", 1);
+                (void)!read(dal[0], &c, 1); // the teacher has let the class in
+                const bool zapsano = CHiScore().ZapisVysledek(0, "Konec.usr");
+                _exit(odmitnuto ? (zapsano ? 0 : 3) : 1);
+            }
+        }
+        close(start[0]);
+        close(hotovo[1]);
+        close(dal[0]);
+        close(start[1]); // go
+        char c[2];
+        EXPECT_EQ(read(hotovo[0], c, 1) + read(hotovo[0], c + 1, 1), 2) << "round " << kolo;
+        close(hotovo[0]);
+        // Both have played, and nothing was written without the lock.
+        EXPECT_FALSE(std::filesystem::exists("../hiscore.hra")) << "round " << kolo;
+        chmod("../hiscore.hra.lock", 0666);
+        close(dal[1]);
+        for (pid_t dite : deti) {
+            int stav = 0;
+            waitpid(dite, &stav, 0);
+            EXPECT_TRUE(WIFEXITED(stav) && WEXITSTATUS(stav) == 0)
+                << "round " << kolo << ", status " << stav;
+        }
+
+        nalezeno += NejlepsiVTabulce(skore, kolo);
+        ocekavano += PocetMist;
+    }
+    std::printf("Two players, a foreign lock file they may not open, %d games: %d results "
+                "belong in the table, %d found.\n",
+                2 * Kol * HerNaKolo, ocekavano, nalezeno);
+    EXPECT_EQ(nalezeno, ocekavano);
 }

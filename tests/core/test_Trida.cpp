@@ -9,9 +9,12 @@
 #include "trida/Csv.h"
 #include "trida/Trida.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <limits>
+#include <thread>
 
 namespace {
 
@@ -131,6 +134,25 @@ TEST_F(TridaTest, APupilStagnatesAfterFourteenDaysWithoutANewLesson) {
 // Whatever lies in the folder, each profile is a row; what cannot be read is
 // said in the row, never in a message, and no file is written (no .bak).
 TEST_F(TridaTest, DamagedUnreadableAndForeignFilesAreRowsWithAWarning) {
+    const std::string venku = koren.string() + "-venku";
+    Zapis(venku, SouborProfilu("lekce9.les"));
+    Zapis("../Petr.usr", SouborProfilu("lekce7.les"));
+    // A link to another pupil's profile, to a file outside the class folder, a
+    // FIFO, and profiles whose histories are such links.
+    std::filesystem::create_symlink("Petr.usr", koren / "Odkaz.usr");
+    std::filesystem::create_symlink(venku, koren / "Venku.usr");
+    ASSERT_EQ(mkfifo("../Roura.usr", 0666), 0);
+    Historie("Petr", {CviceniZaka(kTed, 1, "lekce7.les", VerdiktCviceni::Splneno)});
+    Zapis("../Hana.usr", SouborProfilu("lekce1.les"));
+    std::filesystem::create_symlink("Petr.his", koren / "Hana.his");
+    Zapis("../Ivan.usr", SouborProfilu("lekce1.les"));
+    std::filesystem::create_symlink(venku, koren / "Ivan.his");
+    // A history an old Mac editor saved, with CR line ends.
+    Zapis("../Mac.usr", SouborProfilu("lekce2.les"));
+    std::string mac = HlavickaHistorie() +
+                      RadekZaznamu(CviceniZaka(kTed, 1, "lekce2.les", VerdiktCviceni::Splneno));
+    std::erase(mac, '\n');
+    Zapis("../Mac.his", mac);
     Zapis("../Cely.usr", SouborProfilu("lekce2.les"));
     Zapis("../Prazdny.usr", "");
     Zapis("../Obrazek.usr", "\x89PNG\r\n\x1a\n binary");
@@ -151,6 +173,12 @@ TEST_F(TridaTest, DamagedUnreadableAndForeignFilesAreRowsWithAWarning) {
         const char* varovani;
     } ocekavano[] = {
         {"Cely", 2, "Některé řádky souboru Cely.his nelze přečíst, a proto byly vynechány (1)."},
+        {"Hana", 1, "Soubor Hana.his je odkaz na jiný soubor: historie cvičení z něj není čtena."},
+        {"Ivan", 1, "Soubor Ivan.his je odkaz na jiný soubor: historie cvičení z něj není čtena."},
+        {"Mac", 2, ""},
+        {"Odkaz", std::nullopt, "Profil je odkaz na jiný soubor, a proto není čten."},
+        {"Roura", std::nullopt, "Profil není soubor."},
+        {"Venku", std::nullopt, "Profil je odkaz na jiný soubor, a proto není čten."},
         {"Obrazek", std::nullopt, "Soubor není profilem Klavka."},
         {"Prazdny", std::nullopt, "Soubor není profilem Klavka."},
         {"Slozka", std::nullopt, "Profil zmizel, nebo to není soubor."},
@@ -165,13 +193,39 @@ TEST_F(TridaTest, DamagedUnreadableAndForeignFilesAreRowsWithAWarning) {
         EXPECT_EQ(z->Varovani, o.varovani) << o.jmeno;
     }
     EXPECT_EQ(Zak(zaci, "Cely")->Splnene, 1); // the good lines still count
-    if (geteuid() != 0) {                     // root reads it all the same
+    EXPECT_EQ(Zak(zaci, "Mac")->Splnene, 1);
+    for (const char* nikoho : {"Hana", "Ivan", "Odkaz"}) // nothing of Petr's, nothing from outside
+        EXPECT_FALSE(Zak(zaci, nikoho)->Naposledy) << nikoho;
+    if (geteuid() != 0) { // root reads it all the same
         ASSERT_NE(Zak(zaci, "Nectitelny"), nullptr);
         EXPECT_EQ(Zak(zaci, "Nectitelny")->Varovani, "Profil nelze přečíst (chybí oprávnění).");
     }
     EXPECT_TRUE(zpravy.empty());
     EXPECT_EQ(Snimek(koren), pred);
     std::filesystem::permissions(koren / "Nectitelny.usr", std::filesystem::perms::owner_all);
+    std::filesystem::remove(venku);
+}
+
+// Figures from a file can be anything: sums stop at their limit instead of
+// overflowing, and a date far from today (a computer with a wrong clock) is
+// only a date.
+TEST_F(TridaTest, HugeFiguresAndFarDatesBreakNoRow) {
+    Zapis("../Jana.usr", SouborProfilu("lekce2.les"));
+    CZaznamCviceni velky = CviceniZaka(kTed, 1, "lekce2.les", VerdiktCviceni::Splneno);
+    velky.Sekundy = std::numeric_limits<std::int64_t>::max();
+    CZaznamCviceni daleko = velky;
+    daleko.Cas = 253402257600; // 9999-12-31T12:00:00Z
+    Historie("Jana", {velky, velky, daleko});
+    const std::vector<CZakTridy> zaci = Trida();
+    const CZakTridy* z = Zak(zaci, "Jana");
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(z->Sekundy, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(z->Sekundy7, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(z->Naposledy, daleko.Cas);
+    EXPECT_EQ(z->Varovani, "");
+    const auto radky = RozeberCsv(CsvTridy({*z}, MedianTridy({*z})));
+    ASSERT_EQ(radky.size(), 3u);
+    EXPECT_EQ(radky[1][5], "9999-12-31 13:00");
 }
 
 TEST(Trida, TheMediansAreOfThePupilsThatHaveTheFigure) {
@@ -277,4 +331,133 @@ TEST_F(TridaTest, TheExportReadsTheFolderAndSaysWhyItCannot) {
     EXPECT_EQ(ExportTridy(kurz, (koren / "nic" / "x.csv").string(), chyba), 1);
     EXPECT_EQ(chyba, "Do souboru nelze zapsat: " + (koren / "nic" / "x.csv").string());
     EXPECT_TRUE(zpravy.empty());
+}
+
+// The export replaces only what is a file of its own: a new or a regular file
+// (through a link, the file it leads to). A stream is written into (a FIFO, a
+// pipe, standard output, a process substitution); a folder, a device, a link
+// that leads nowhere and every pupil's file of the class folder are refused
+// with a message, and stay as they were.
+TEST_F(TridaTest, TheExportReplacesOnlyAFileOfItsOwn) {
+    Zapis("../Jana.usr", SouborProfilu("lekce3.les"));
+    Historie("Jana", {CviceniZaka(kTed, 1, "lekce3.les", VerdiktCviceni::Splneno)});
+    Zapis("../hiscore.hra", "5 Jana\r\n");
+    Zapis("../Jana.usr.lock", "");
+    const std::string kurz = koren.string(), venku = koren.string() + "-export";
+    std::filesystem::create_directory(venku);
+    Zapis(venku + "/stary.csv", "stary");
+    Zapis(venku + "/cil.csv", "stary");
+    std::filesystem::create_symlink(venku + "/cil.csv", venku + "/odkaz.csv");
+    std::filesystem::create_symlink(kurz + "/Jana.usr", venku + "/na-zaka.csv");
+    std::filesystem::create_symlink(venku + "/nikde/x.csv", venku + "/nikam.csv");
+    auto Jana = [](const std::string& csv) {
+        const auto radky = RozeberCsv(csv);
+        return radky.size() == 3 && radky[1][0] == "Jana";
+    };
+    struct Pripad {
+        std::string cesta;
+        int stav;
+        std::string chyba;
+        std::string zapsano; // the file that holds the export; empty: none
+    } const pripady[] = {
+        {venku + "/novy.csv", 0, "", venku + "/novy.csv"},
+        {venku + "/stary.csv", 0, "", venku + "/stary.csv"},
+        {venku + "/odkaz.csv", 0, "", venku + "/cil.csv"},
+        {kurz + "/Jana.usr", 1, "Přehled nelze uložit přes soubor žáka: " + kurz + "/Jana.usr", ""},
+        {kurz + "/les/../Jana.his", 1,
+         "Přehled nelze uložit přes soubor žáka: " + kurz + "/les/../Jana.his", ""},
+        {kurz + "/hiscore.hra", 1,
+         "Přehled nelze uložit přes soubor žáka: " + kurz + "/hiscore.hra", ""},
+        {kurz + "/Jana.usr.lock", 1,
+         "Přehled nelze uložit přes soubor žáka: " + kurz + "/Jana.usr.lock", ""},
+        {kurz + "/Petr.usr", 1, "Přehled nelze uložit přes soubor žáka: " + kurz + "/Petr.usr", ""},
+        {venku + "/na-zaka.csv", 1,
+         "Přehled nelze uložit přes soubor žáka: " + venku + "/na-zaka.csv", ""},
+        {venku, 1, "Přehled nelze uložit do složky: " + venku, ""},
+        {"/dev/null", 1, "Přehled nelze uložit do zařízení: /dev/null", ""},
+        {venku + "/nikam.csv", 1, "Do souboru nelze zapsat: " + venku + "/nikam.csv", ""},
+    };
+    const std::string profil = Precti("../Jana.usr"), historie = Precti("../Jana.his");
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.cesta);
+        std::string chyba;
+        EXPECT_EQ(ExportTridy(kurz, p.cesta, chyba), p.stav);
+        EXPECT_EQ(chyba, p.chyba);
+        if (!p.zapsano.empty()) {
+            EXPECT_TRUE(Jana(Precti(p.zapsano)));
+        }
+    }
+    EXPECT_EQ(Precti("../Jana.usr"), profil);
+    EXPECT_EQ(Precti("../Jana.his"), historie);
+    EXPECT_EQ(Precti("../hiscore.hra"), "5 Jana\r\n");
+    EXPECT_FALSE(std::filesystem::exists(kurz + "/Petr.usr"));
+    EXPECT_TRUE(std::filesystem::is_symlink(venku + "/odkaz.csv"));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    EXPECT_TRUE(std::filesystem::is_symlink(venku + "/nikam.csv"));
+    EXPECT_FALSE(std::filesystem::exists(venku + "/nikde"));
+
+    // A FIFO with its reader, a pipe as a process substitution names it, and
+    // standard output by its name: written into, and left as they are.
+    const std::string fronta = venku + "/fronta";
+    ASSERT_EQ(mkfifo(fronta.c_str(), 0666), 0);
+    std::string precteno;
+    std::thread ctenar([&] { precteno = Precti(fronta); });
+    std::string chyba;
+    EXPECT_EQ(ExportTridy(kurz, fronta, chyba), 0) << chyba;
+    ctenar.join();
+    EXPECT_TRUE(Jana(precteno));
+    EXPECT_TRUE(std::filesystem::is_fifo(fronta));
+
+    int roura[2];
+    ASSERT_EQ(pipe(roura), 0);
+    EXPECT_EQ(ExportTridy(kurz, "/dev/fd/" + std::to_string(roura[1]), chyba), 0) << chyba;
+    close(roura[1]);
+    auto Vyprazdni = [](int fd) {
+        std::string obsah;
+        char blok[4096];
+        for (ssize_t n; (n = read(fd, blok, sizeof blok)) > 0;)
+            obsah.append(blok, static_cast<std::size_t>(n));
+        close(fd);
+        return obsah;
+    };
+    EXPECT_TRUE(Jana(Vyprazdni(roura[0])));
+
+    ASSERT_EQ(pipe(roura), 0);
+    std::fflush(stdout);
+    const int vystup = dup(STDOUT_FILENO);
+    dup2(roura[1], STDOUT_FILENO);
+    close(roura[1]);
+    const int stav = ExportTridy(kurz, "/dev/stdout", chyba);
+    dup2(vystup, STDOUT_FILENO);
+    close(vystup);
+    EXPECT_EQ(stav, 0) << chyba;
+    EXPECT_TRUE(Jana(Vyprazdni(roura[0])));
+    EXPECT_TRUE(zpravy.empty());
+    std::filesystem::remove_all(venku);
+}
+
+// Every profile of the folder is a row, also one whose name Windows-1250
+// cannot hold (Cyrillic, or bytes of no encoding): its name as the file system
+// has it, and a warning, since the program cannot open its files.
+TEST_F(TridaTest, EveryProfileOfTheFolderIsARow) {
+    Zapis("../Jana.usr", SouborProfilu("lekce3.les"));
+    const std::string cyrilice = "\xD0\x96\xD0\xB0\xD0\xBD\xD0\xBD\xD0\xB0"; // Жанна
+    Zapis((koren / (cyrilice + ".usr")).string(), SouborProfilu("lekce4.les"));
+    Zapis((koren / "Ren\xE9.usr").string(), SouborProfilu("lekce5.les")); // Latin-1
+    const std::string vystup = koren.string() + "-prehled.csv";
+    std::string chyba;
+    ASSERT_EQ(ExportTridy(koren.string(), vystup, chyba), 0) << chyba;
+    const auto radky = RozeberCsv(Precti(vystup));
+    std::filesystem::remove(vystup);
+    ASSERT_EQ(radky.size(), 5u);
+    const std::string varovani = Cp1250NaUtf8SNahradou(
+        "Jméno souboru obsahuje znaky mimo středoevropskou latinku: program jeho profil ani "
+        "historii nečte.");
+    EXPECT_EQ(radky[1][0], "Jana");
+    EXPECT_EQ(radky[1][14], "");
+    EXPECT_EQ(radky[2][0], "Ren\xEF\xBF\xBD");
+    EXPECT_EQ(radky[2][14], varovani);
+    EXPECT_EQ(radky[3][0], cyrilice);
+    EXPECT_EQ(radky[3][1], "");
+    EXPECT_EQ(radky[3][14], varovani);
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score table on any bytes: reading it, entering a game and writing it
-// back. What is written must read back the same, place by place, and a table
-// that could not be read whole must be kept, byte for byte, as its copy.
+// back. What is written must read back the same, place by place, in order, and a
+// table that could not be read whole, or was out of order, must be kept, byte
+// for byte, as its copy.
 #include "ZkusebniKurz.h"
 
 #include "game/HiScore.h"
@@ -30,15 +31,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t veli
         Selhani("the table was not written");
     std::string kopie;
     const bool sKopii = NactiCelySoubor("../hiscore.hra.bak", kopie);
-    if (sKopii == puvodni.PrectenaCela())
-        Selhani("a table read in part has no copy, or a whole one has");
+    if (sKopii != (!puvodni.PrectenaCela() || !puvodni.Serazena()))
+        Selhani("a table read in part or out of order has no copy, or a whole one has");
     if (sKopii && obsah.size() < NejvetsiSoubor && kopie != obsah)
         Selhani("the copy is not the table as it was");
     CHiScore zpet;
     if (!zpet.Nacti())
         Selhani("the table just written does not open");
-    if (!zpet.PrectenaCela())
-        Selhani("the table just written does not read whole");
+    if (!zpet.PrectenaCela() || !zpet.Serazena())
+        Selhani("the table just written does not read whole and in order");
     for (int k = 0; k < PocetMist; ++k)
         if (zpet.Mista[k].Skore != tabulka.Mista[k].Skore ||
             std::strcmp(zpet.Mista[k].Jmeno, tabulka.Mista[k].Jmeno) != 0)

@@ -2,7 +2,7 @@
 // The history reader on any bytes: no crash, no undefined behaviour; every
 // record it reads is written as a line that reads back the same; and a record
 // appended to the file reads back behind what was there, which still reads as
-// before, while a last line the bytes left cut short is skipped from then on.
+// before, while a last line the bytes left cut short is fenced off, quietly.
 #include "ZkusebniKurz.h"
 
 #include "pokrok/Historie.h"
@@ -48,15 +48,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t veli
     }
 
     ZapisSoubor("../Fuzz.his", data, velikost);
-    if (!PripojZaznam("../Fuzz.his", Novy()))
+    const bool useknuty = !obsah.empty() && obsah.back() != '\n' && obsah.back() != '\r';
+    CZapisHistorie zapis;
+    if (!PripojZaznam("../Fuzz.his", Novy(), &zapis))
         Selhani("the record was not appended");
+    if (zapis.Oploceno != useknuty)
+        Selhani("a last line cut short was not fenced off, or a whole one was");
     const CHistorie po = NactiHistorii("../Fuzz.his");
-    const bool useknuty = !obsah.empty() && obsah.back() != '\n';
     if (po.Zaznamy.size() != pred.Zaznamy.size() + 1 ||
         !std::equal(pred.Zaznamy.begin(), pred.Zaznamy.end(), po.Zaznamy.begin()) ||
         !(po.Zaznamy.back() == Novy()))
         Selhani("the appended record or those before it read otherwise");
-    if (po.Vynechano != pred.Vynechano + (useknuty ? 1 : 0))
-        Selhani("the lines skipped after the append are not those before and the cut one");
+    if (po.Vynechano != pred.Vynechano)
+        Selhani("the append changed the lines that are skipped with a warning");
     return 0;
 }

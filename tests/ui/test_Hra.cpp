@@ -474,7 +474,7 @@ TEST_F(HraTest, ATableThatCannotBeWrittenIsReportedAndShownAndPlayComesBackToIdl
         Stiskni(JinyPad(Znak()));
     EXPECT_EQ(zpravPredTabulkou, 1u);
     ASSERT_EQ(zpravy.size(), 1u);
-    EXPECT_EQ(zpravy[0].text, "Chyba při zápisu souboru");
+    EXPECT_EQ(zpravy[0].text, "Tabulku výsledků nelze uložit: hiscore.hra je složka.");
     EXPECT_EQ(zpravy[0].titulek, "Chyba");
     EXPECT_FALSE(hra->Hraje);
     EXPECT_TRUE(hra->Button1->isEnabled());

@@ -266,6 +266,7 @@ TEST(PokrokGraf, TheTimeAxisLabelsEveryTickDifferently) {
     for (const std::int64_t rozpeti :
          {0LL, 240LL, 3 * 3600LL, 20 * 3600LL, 4 * 86400LL, 5 * 86400LL, 120 * 86400LL}) {
         CPokrok pokrok;
+        pokrok.Dnes = static_cast<std::int32_t>((zacatek + rozpeti) / 86400);
         for (const std::int64_t cas : {zacatek, zacatek + rozpeti}) {
             CZaznamCviceni z;
             z.Cas = cas;
@@ -285,4 +286,25 @@ TEST(PokrokGraf, TheTimeAxisLabelsEveryTickDifferently) {
         EXPECT_EQ(popisky.size(), QSet<QString>(popisky.begin(), popisky.end()).size())
             << rozpeti << ": " << popisky.join(QStringLiteral(", ")).toStdString();
     }
+}
+
+// An exercise dated by a wrong clock (9999, 1988) leaves the time axis on the
+// real exercises.
+TEST(PokrokGraf, AnImpossibleDateDoesNotStretchTheTimeAxis) {
+    const std::int64_t ted = 1797087600;
+    CPokrok pokrok;
+    pokrok.Dnes = static_cast<std::int32_t>(ted / 86400);
+    for (const std::int64_t cas :
+         {ted - 86400, std::int64_t{253402257600}, std::int64_t{567993600}, ted}) {
+        CZaznamCviceni z;
+        z.Cas = cas;
+        z.CisteUhozy = 150;
+        pokrok.Historie.Zaznamy.push_back(z);
+    }
+    std::unique_ptr<QChartView> graf(GrafRychlosti(pokrok, nullptr));
+    const auto* osa =
+        qobject_cast<const QDateTimeAxis*>(graf->chart()->axes(Qt::Horizontal).front());
+    ASSERT_NE(osa, nullptr);
+    EXPECT_LT(osa->max().toSecsSinceEpoch(), ted + 86400);
+    EXPECT_GT(osa->min().toSecsSinceEpoch(), ted - 2 * 86400);
 }

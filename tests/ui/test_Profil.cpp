@@ -263,6 +263,10 @@ TEST_F(ProfilTest, JmenoNovehoUzivatele) {
         {QString(993, QLatin1Char('x')), "Jméno je příliš dlouhé."},
         {QString(252, QLatin1Char('x')), "Jméno je příliš dlouhé."}, // the file system's limit
         {QString(126, QChar(0x17E)), "Jméno je příliš dlouhé."},     // ž: two bytes on disk
+        // The profile's lock and copy ("Jana.usr.lock", "Jana.usr.bak") must fit too.
+        {QString(251, QLatin1Char('x')), "Jméno je příliš dlouhé."},
+        {QString(247, QLatin1Char('x')), "Jméno je příliš dlouhé."},
+        {QString(123, QChar(0x17E)) + QStringLiteral("x"), "Jméno je příliš dlouhé."},
         {QStringLiteral("Jana") + QChar(0x263A), "Jméno obsahuje znaky, které nelze uložit."},
         {"Jana", "Uživatel s tímto jménem již existuje."},
         // A NUL pasted into the box would cut "Jana\0x" to the existing Jana.
@@ -276,9 +280,10 @@ TEST_F(ProfilTest, JmenoNovehoUzivatele) {
         {Text("Žofie "), kMezery},
         {QStringLiteral(" Jana"), kMezery},
         {QStringLiteral("Jana") + QChar(0xA0), kMezery}, // a non-breaking space too
-        {QString(250, QLatin1Char('y')), nullptr},
+        {QString(245, QLatin1Char('y')), nullptr},
         {Text("Žofie"), nullptr},
-        {QString(251, QLatin1Char('x')), nullptr},
+        {QString(246, QLatin1Char('x')), nullptr},
+        {QString(123, QChar(0x17E)), nullptr},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.jmeno.left(20).toStdString());

@@ -181,18 +181,30 @@ TEST_F(TridaOknoTest, NothingInTheFolderChangesAndTheExportsAreWhereChosen) {
     {
         const auto okno = Okno();
         okno->Tabulka->sortByColumn(SJmeno, Qt::AscendingOrder);
-        QStringList soubory = {QString::fromStdString((jinam / "trida.csv").string()),
+        // First over a pupil's files of the class folder: refused, and named.
+        QStringList soubory = {QString::fromStdString((koren / "Borek.usr").string()),
+                               QString::fromStdString((jinam / "trida.csv").string()),
+                               QString::fromStdString((koren / "Borek.his").string()),
                                QString::fromStdString((jinam / "Borek.pdf").string())};
         const auto predchozi = NastavObsluhuDialoguSouboru([&](QFileDialog& d, QString& soubor) {
             EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptSave);
             soubor = soubory.takeFirst();
             return true;
         });
+        zpravy.clear();
+        okno->ExportCsvClick();
         okno->ExportCsvClick();
         okno->Tabulka->selectRow(1);
         okno->TiskPdfClick();
+        okno->TiskPdfClick();
         NastavObsluhuDialoguSouboru(predchozi);
         EXPECT_TRUE(soubory.isEmpty());
+        ASSERT_EQ(zpravy.size(), 2u);
+        EXPECT_EQ(zpravy[0].text,
+                  "Přehled nelze uložit přes soubor žáka: " + (koren / "Borek.usr").string());
+        EXPECT_EQ(zpravy[1].text,
+                  "Zprávu nelze uložit přes soubor žáka: " + (koren / "Borek.his").string());
+        EXPECT_EQ(zpravy[1].ikona, Ikona::Chyba);
         PriDialozich({[](QWidget* d) { d->close(); }});
         okno->TabulkaDoubleClick(okno->Razeni->index(0, 0)); // and the progress window
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One learner, one window: a profile active in one copy of the program cannot be
 // chosen in another until that copy lets it go, by changing the user, by ending,
-// or by dying. Where no lock can be had, the profile is taken after a warning.
+// or by dying. A lock file that serves no lock keeps the profile out too.
 #include "app/Klavko_unit1.h"
 #include "fixtures/JinyProces.h"
 #include "fixtures/Lekce.h"
@@ -12,7 +12,10 @@
 
 #include <QLineEdit>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -144,18 +147,41 @@ TEST_F(ZamekProfiluTest, TheFirstUserAndANewUserAreLockedFromTheStart) {
     EXPECT_FALSE(Zamcen("Jana.usr"));
 }
 
-// A lock file that cannot be made (here a folder stands in its place, as a
-// read-only folder or a file system without locks would have it) never keeps
-// the learner out: a warning, and the profile is taken.
-TEST_F(ZamekProfiluTest, WhereNoLockCanBeHadTheProfileIsTakenAfterAWarning) {
-    Zapis("../Jana.usr", kJana);
-    std::filesystem::create_directory("../Jana.usr.lock");
-    VyberProfil("Jana.usr");
-    Spust();
-    ASSERT_FALSE(zpravy.empty());
-    EXPECT_EQ(zpravy[0].titulek, "Pozor");
-    EXPECT_EQ(zpravy[0].ikona, Ikona::Varovani);
-    EXPECT_STREQ(okno->Uzivatel->Jmeno, "Jana.usr");
-    EXPECT_EQ(okno->Uzivatel->ChybyZnaku['a'], 5);
-    EXPECT_STREQ(okno->Uzivatel->Lekce->Zadani.get(), "zadani nula");
+// A lock file that is there but serves no lock (a folder, a FIFO or a link in
+// its place) could hide another copy that holds the learner: the profile is
+// not taken, the message names the file, and the list comes again.
+TEST_F(ZamekProfiluTest, ALockFileThatServesNoLockKeepsTheProfileOut) {
+    struct Pripad {
+        const char* co;
+        std::function<void()> priprav;
+        const char* duvod;
+    } const pripady[] = {
+        {"folder", [] { std::filesystem::create_directory("../Jana.usr.lock"); },
+         "Jana.usr.lock je složka, ne soubor"},
+        {"FIFO", [] { ASSERT_EQ(mkfifo("../Jana.usr.lock", 0666), 0); },
+         "Jana.usr.lock není soubor"},
+        {"link", [] { std::filesystem::create_symlink("Petr.usr", "../Jana.usr.lock"); },
+         "Jana.usr.lock je odkaz na jiný soubor"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        std::filesystem::remove_all("../Jana.usr.lock");
+        Zapis("../Jana.usr", kJana);
+        Zapis("../Petr.usr", SouborProfilu("lekce0.les"));
+        p.priprav();
+        zpravy.clear();
+        VyberProfil("Jana.usr");
+        VyberProfil("Petr.usr");
+        Spust();
+        ASSERT_FALSE(zpravy.empty());
+        EXPECT_EQ(zpravy[0].text,
+                  std::string("Uživatele Jana nelze zamknout: ") + p.duvod +
+                      ".\nSoubor zámku je třeba smazat; program si pak udělá nový.");
+        EXPECT_EQ(zpravy[0].titulek, "Chyba");
+        EXPECT_EQ(zpravy[0].ikona, Ikona::Chyba);
+        EXPECT_STREQ(okno->Uzivatel->Jmeno, "Petr.usr");
+        EXPECT_EQ(Precti("../Jana.usr"), kJana);
+        EXPECT_EQ(Precti("../Petr.usr"), SouborProfilu("lekce0.les"));
+        okno.reset();
+    }
 }
