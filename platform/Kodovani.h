@@ -35,3 +35,16 @@ bool ZnakCp1250(std::uint32_t kod, unsigned char& znak);
 // Whether the text is valid UTF-8 (shortest forms, no surrogates, at most
 // U+10FFFF); viceBajtove tells whether it holds a character of two bytes or more.
 bool PlatneUtf8(std::string_view text, bool& viceBajtove);
+
+// A file's text as the program holds it. Teachers' editors save UTF-8: a text
+// with a byte-order mark, or valid UTF-8 with a character of two bytes or more,
+// is turned into Windows-1250 (a character that Windows-1250 cannot hold into
+// the program's unknown character); anything else is Windows-1250 already.
+// Czech text in Windows-1250 is practically never valid UTF-8.
+void TextSouboruDoCp1250(std::string& obsah);
+
+// Letters of Windows-1250: whether the byte is one, and a letter's capital and
+// small form (a letter without the other form, and any other byte, stays).
+bool JePismeno(unsigned char znak);
+unsigned char VelkePismeno(unsigned char znak);
+unsigned char MalePismeno(unsigned char znak);
