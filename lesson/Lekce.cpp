@@ -76,18 +76,6 @@ bool Neotevreno(Nacteni vysledek) {
     return vysledek == Nacteni::Chybi || vysledek == Nacteni::NelzeOtevrit;
 }
 
-// Teachers' editors save UTF-8: such a file is turned into Windows-1250, a
-// character that Windows-1250 cannot hold into the program's unknown character.
-// Czech text in Windows-1250 is practically never valid UTF-8.
-void LekceDoCp1250(std::string& obsah) {
-    const std::string_view bom = "\xEF\xBB\xBF";
-    bool viceBajtove = false;
-    if (obsah.starts_with(bom))
-        obsah = Utf8NaCp1250SNahradou(std::string_view(obsah).substr(bom.size()));
-    else if (PlatneUtf8(obsah, viceBajtove) && viceBajtove)
-        obsah = Utf8NaCp1250SNahradou(obsah);
-}
-
 // The file as the loader sees it: the bytes up to the first NUL.
 Nacteni PrectiLekci(const char* jmeno, std::string& obsah) {
     Otevreni proc;
@@ -97,7 +85,7 @@ Nacteni PrectiLekci(const char* jmeno, std::string& obsah) {
     if (obsah.size() > NejvetsiLekce)
         return Nacteni::PrilisVelky;
     obsah.resize(std::strlen(obsah.c_str()));
-    LekceDoCp1250(obsah);
+    TextSouboruDoCp1250(obsah);
     return Nacteni::Nacteno;
 }
 

@@ -39,3 +39,10 @@ bool CtiCislo(std::string_view text, std::size_t& pozice, std::int32_t& cislo, b
     pozice = i;
     return true;
 }
+
+std::string_view OrezMezery(std::string_view text) {
+    const auto od = text.find_first_not_of(" \t");
+    if (od == std::string_view::npos)
+        return {};
+    return text.substr(od, text.find_last_not_of(" \t") - od + 1);
+}

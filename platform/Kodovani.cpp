@@ -180,3 +180,53 @@ std::string Utf8SNahradou(std::string_view text) {
     }
     return platne;
 }
+
+void TextSouboruDoCp1250(std::string& obsah) {
+    const std::string_view bom = "\xEF\xBB\xBF";
+    bool viceBajtove = false;
+    if (obsah.starts_with(bom))
+        obsah = Utf8NaCp1250SNahradou(std::string_view(obsah).substr(bom.size()));
+    else if (PlatneUtf8(obsah, viceBajtove) && viceBajtove)
+        obsah = Utf8NaCp1250SNahradou(obsah);
+}
+
+namespace {
+
+// The small letter of each capital of the code page, 0 for other bytes.
+constexpr std::array<unsigned char, 256> kMala = [] {
+    std::array<unsigned char, 256> m{};
+    for (int c = 'A'; c <= 'Z'; ++c)
+        m[c] = static_cast<unsigned char>(c + 0x20);
+    for (int c = 0xC0; c <= 0xDE; ++c) // Ŕ Á Â ... Ţ, but ×
+        if (c != 0xD7)
+            m[c] = static_cast<unsigned char>(c + 0x20);
+    // Š Ś Ť Ž Ź, Ł Ą Ş Ż and Ľ.
+    constexpr std::pair<int, int> dvojice[] = {
+        {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D}, {0x8E, 0x9E}, {0x8F, 0x9F},
+        {0xA3, 0xB3}, {0xA5, 0xB9}, {0xAA, 0xBA}, {0xAF, 0xBF}, {0xBC, 0xBE}};
+    for (const auto& [velke, male] : dvojice)
+        m[velke] = static_cast<unsigned char>(male);
+    return m;
+}();
+
+constexpr std::array<unsigned char, 256> kVelka = [] {
+    std::array<unsigned char, 256> v{};
+    for (int c = 0; c < 256; ++c)
+        if (kMala[c])
+            v[kMala[c]] = static_cast<unsigned char>(c);
+    return v;
+}();
+
+} // namespace
+
+bool JePismeno(unsigned char znak) {
+    return kMala[znak] || kVelka[znak] || znak == 0xDF; // ß has no capital here
+}
+
+unsigned char VelkePismeno(unsigned char znak) {
+    return kVelka[znak] ? kVelka[znak] : znak;
+}
+
+unsigned char MalePismeno(unsigned char znak) {
+    return kMala[znak] ? kMala[znak] : znak;
+}

@@ -38,3 +38,16 @@ bool PlatneUtf8(std::string_view text, bool& viceBajtove);
 // The text as valid UTF-8: each byte that is no part of a UTF-8 character
 // becomes U+FFFD.
 std::string Utf8SNahradou(std::string_view text);
+
+// A file's text as the program holds it. Teachers' editors save UTF-8: a text
+// with a byte-order mark, or valid UTF-8 with a character of two bytes or more,
+// is turned into Windows-1250 (a character that Windows-1250 cannot hold into
+// the program's unknown character); anything else is Windows-1250 already.
+// Czech text in Windows-1250 is practically never valid UTF-8.
+void TextSouboruDoCp1250(std::string& obsah);
+
+// Letters of Windows-1250: whether the byte is one, and a letter's capital and
+// small form (a letter without the other form, and any other byte, stays).
+bool JePismeno(unsigned char znak);
+unsigned char VelkePismeno(unsigned char znak);
+unsigned char MalePismeno(unsigned char znak);

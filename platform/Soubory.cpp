@@ -89,6 +89,10 @@ bool MensiBezVelikosti(const std::string& a, const std::string& b) {
 
 } // namespace
 
+std::string NazevSouboru(std::string_view cesta) {
+    return std::string(cesta.substr(cesta.rfind('/') + 1));
+}
+
 bool ZmenAdresar(const char* cesta) {
     std::string utf8;
     return JmenoProSystem(cesta, utf8) && ::chdir(utf8.c_str()) == 0;

@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+// The file's name in a path: what follows its last "/".
+std::string NazevSouboru(std::string_view cesta);
+
 // Makes the folder the current directory.
 bool ZmenAdresar(const char* cesta);
 

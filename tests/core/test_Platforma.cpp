@@ -9,10 +9,12 @@
 #include "platform/Zamek.h"
 
 #include <fcntl.h>
+#include <locale.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
+#include <wctype.h>
 
 #include <chrono>
 #include <ctime>
@@ -114,6 +116,31 @@ TEST(Kodovani, LongTextsConvertWhole) {
     EXPECT_FALSE(Utf8NaCp1250(std::string(9000, 'a') + "\xC3", zpet));
     ASSERT_TRUE(Utf8NaCp1250("", zpet));
     EXPECT_EQ(zpet, "");
+}
+
+// The letters of the code page and their other form, as Unicode has them: for
+// every byte, its capital and its small letter are those of its character
+// where the code page holds them, and the byte itself otherwise.
+TEST(Kodovani, CapitalsAndSmallLettersFollowUnicode) {
+    const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    ASSERT_NE(utf8, nullptr);
+    int pismen = 0;
+    for (int c = 0; c < 256; ++c) {
+        const auto z = static_cast<unsigned char>(c);
+        const auto kod = static_cast<wint_t>(KodZnaku(z));
+        auto Bajt = [&](wint_t jiny) {
+            unsigned char b;
+            return ZnakCp1250(static_cast<std::uint32_t>(jiny), b) ? b : z;
+        };
+        SCOPED_TRACE(c);
+        // µ stands for a unit, and ˇ, a modifier letter to Unicode, is the háček alone.
+        EXPECT_EQ(JePismeno(z), iswalpha_l(kod, utf8) && kod != 0xB5 && kod != 0x2C7);
+        EXPECT_EQ(VelkePismeno(z), Bajt(towupper_l(kod, utf8)));
+        EXPECT_EQ(MalePismeno(z), Bajt(towlower_l(kod, utf8)));
+        pismen += JePismeno(z);
+    }
+    freelocale(utf8);
+    EXPECT_EQ(pismen, 52 + 81); // ASCII's, and the code page's others
 }
 
 TEST_F(Platforma, FilesWithCzechNamesAreFoundByTheirWindows1250Names) {
