@@ -124,9 +124,8 @@ TKlavkoForm::TKlavkoForm(QWidget* vlastnik) : QMainWindow(vlastnik) {
     // UkazPredPrvnimUzivatelem.)
     PoPrvnimOkne(this, [this] {
         DokonciOkno();
-        PripravZvuk(kZvukPsani);
-        PripravZvuk(kZvukChyby);
-        KdyzZvukyNelzePrehrat(this, [this] { ZvukyNelzePrehrat(); });
+        PoPrvnimOknu = true;
+        PripravZvuky();
     });
     Uzivatel = std::make_unique<CUzivatel>();
     Uzivatel->NactiProfil();
@@ -155,6 +154,17 @@ void TKlavkoForm::UkazPredPrvnimUzivatelem() {
         return;
     DokonciOkno();
     UkazNakreslene(this);
+}
+
+// The sounds, their module and the sound server wait for the first window and
+// for a profile with sounds on: a profile with sounds off never loads them.
+void TKlavkoForm::PripravZvuky() {
+    if (!PoPrvnimOknu || !SProfilem || !Uzivatel->Zvuky || ZvukyPripraveny)
+        return;
+    ZvukyPripraveny = true;
+    PripravZvuk(kZvukPsani);
+    PripravZvuk(kZvukChyby);
+    KdyzZvukyNelzePrehrat(this, [this] { ZvukyNelzePrehrat(); });
 }
 
 void TKlavkoForm::ZvukyNelzePrehrat() {
@@ -393,6 +403,8 @@ const std::string& TKlavkoForm::ZadaniBezCR() {
 }
 
 void TKlavkoForm::ZobrazLekci() {
+    SProfilem = true;
+    PripravZvuky();
     CLekce& lekce = *Uzivatel->Lekce;
     UkazZadani(Text(lekce.Zadani ? lekce.Zadani.get() : ""));
     Zprava(lekce.Instrukce ? lekce.Instrukce.get() : "", "Instrukce", Ikona::Informace);
@@ -791,6 +803,7 @@ void TKlavkoForm::VetsiClick() {
 // The menu has already turned the check mark over.
 void TKlavkoForm::Zvuky1Click() {
     Uzivatel->Zvuky = Zvuky1->isChecked() ? 1 : 0;
+    PripravZvuky();
     UkazNemeZvuky();
 }
 

@@ -133,6 +133,8 @@ private:
     void VytvorKomponenty();
     void DokonciOkno();
     void UkazNemeZvuky();
+    void PripravZvuky();
+    bool PoPrvnimOknu = false, SProfilem = false, ZvukyPripraveny = false;
     bool BezZvukovehoZarizeni = false;
     bool NemeZvukyReceno = false;
     bool ObrazekNacten = false; // the keyboard picture, once the window is made

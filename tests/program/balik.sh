@@ -32,7 +32,7 @@ skripty=$(ls "$tmp/control" | grep -v -x -e control -e md5sums || true)
 [ -z "$skripty" ] || selhani "balík má skripty: $skripty"
 
 pole() { dpkg-deb -f "$balik" "$1"; }
-for z in libqt6widgets6 libqt6multimedia6 libc6 fonts-liberation2; do
+for z in libqt6widgets6 libpulse0 libasound2 libsndfile1 libc6 fonts-liberation2; do
   grep -q "$z" <<<"$(pole Depends)" || selhani "Depends bez $z: $(pole Depends)"
 done
 [ "$(pole Recommends)" = qt6-wayland ] || selhani "Recommends: $(pole Recommends)"

@@ -53,23 +53,26 @@ env -u DISPLAY "$tmp/usr/bin/klavko" --kurz "$tmp/neni" 2>"$tmp/chyba" || kod=$?
 [ "$kod" -eq 2 ] && grep -q 'neexistuje' "$tmp/chyba" || selhani "--kurz s chybějící složkou: kód $kod"
 # Started from the prefix, the program takes the course installed beside it: a
 # mark put into the installed lesson 0 arrives in the learner's new folder.
-# Its start is quiet (the runtime folder is there, as in any desktop session),
-# and it loads its key sounds' module from the installation.
+# Its start is quiet (the runtime folder is there, as in any desktop session).
 printf 'znacka-instalace' >>"$tmp/usr/share/klavko/les/lekce0.les"
 mkdir -m 700 "$tmp/beh"
 XDG_RUNTIME_DIR="$tmp/beh" XDG_DATA_HOME="$tmp/data" QT_QPA_PLATFORM=offscreen \
   "$tmp/usr/bin/klavko" >/dev/null 2>"$tmp/klavko.err" &
 klavko=$!
-modul=""
 for _ in $(seq 100); do
-  modul=$(grep -o "$tmp/usr/lib/.*/libklavko_zvuky.so" "/proc/$klavko/maps" 2>/dev/null | head -n1 || true)
-  [ -f "$tmp/data/klavko/.klavko.dodano" ] && [ -n "$modul" ] && break
+  [ -f "$tmp/data/klavko/.klavko.dodano" ] && break
   sleep 0.1
 done
-sleep 0.5 # the sound module looks for a device meanwhile
+sleep 0.5
 ukonci_program # it waits in the first-start notice
 grep -q 'znacka-instalace' "$tmp/data/klavko/les/lekce0.les" 2>/dev/null ||
   selhani "nainstalovaný program nepřipravil kurz z share/klavko"
-[ -n "$modul" ] || selhani "nainstalovaný program nenačetl modul zvuků"
 [ ! -s "$tmp/klavko.err" ] || selhani "program psal na chybový výstup: $(cat "$tmp/klavko.err")"
+# The key sounds' module, which the program loads by a path from its own bin/
+# once a profile with sounds on is active (okno.sh sees it loaded), is where
+# that path leads.
+# (The path is a Qt string, in UTF-16.)
+modul=$(strings -e l "$tmp/usr/bin/klavko" | grep -o '\.\./lib/.*/libklavko_zvuky\.so$' | head -n1 || true)
+[ -n "$modul" ] && [ -f "$tmp/usr/bin/$modul" ] ||
+  selhani "program hledá modul zvuků jinde, než je nainstalovaný: ${modul:-nic}"
 echo "instalace: v pořádku"

@@ -7,7 +7,8 @@
 #    sources, the first-start notice comes, "Storno" in the name dialog ends it.
 # 2. A course folder of one's own (--kurz): a new user with Czech letters in the
 #    name, lesson 0 typed with one wrong character and one made with the caron
-#    dead key, the evaluation, "Opakovat lekci znovu", "Konec" from the menu;
+#    dead key (the key sounds' module loaded, playing into a sound server of
+#    the test's own), the evaluation, "Opakovat lekci znovu", "Konec" from the menu;
 #    then the profile file is checked byte by byte, and the history's record.
 program=$(realpath "$1")
 zdroje=$(realpath "$2")
@@ -60,6 +61,7 @@ ls "$XDG_DATA_HOME/klavko/"*.usr >/dev/null 2>&1 && selhani "po Stornu vznikl pr
 kurz="$tmp/trida"
 cp -r "$zdroje/tests/program/kurz" "$kurz"
 cp "$zdroje/data/layout.key" "$kurz/"
+spust_zvukovy_server # the new learner's sounds are on: they play into it
 "$program" --kurz "$kurz" 2>"$tmp/klavko2.log" &
 klavko=$!
 klavesy '^Zpr' Return
@@ -73,6 +75,7 @@ sleep 0.3
 klavesy '^Klavko - lekce0.les$' s a x space dead_caron d a s
 hodnoceni=$(okno '^Hodnocen')
 [ -f "$kurz/žáček.usr" ] || selhani "profil žáček.usr se neuložil"
+grep -q '/libklavko_zvuky\.so$' "/proc/$klavko/maps" || selhani "program nenačetl modul zvuků"
 # "Opakovat lekci znovu": the second button, by its place in the dialog.
 xdotool windowactivate --sync "$hodnoceni" >/dev/null 2>&1 || true
 xdotool mousemove --window "$hodnoceni" 200 40 click 1

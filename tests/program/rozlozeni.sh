@@ -10,20 +10,13 @@ program=$(realpath "$1")
 zdroje=$(realpath "$2")
 source "$(dirname "$0")/spolecne.sh" rozlozeni
 
-command -v pulseaudio >/dev/null || selhani "chybí pulseaudio (tools/install-deps)"
 spust_x
 export QT_QPA_PLATFORM=xcb
 priprav_domov
 
-# A sound output for the starts that have one: a null sink on a socket of its own.
-mkdir -p -m 700 "$tmp/pulse"
-PULSEAUDIO_SOCKET="$tmp/pulse/native"
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=no \
-  --disallow-module-loading=no \
-  -L "module-native-protocol-unix socket=$PULSEAUDIO_SOCKET auth-anonymous=1" \
-  -L "module-null-sink sink_name=nic" -L "module-always-sink" >"$tmp/pulse.log" 2>&1 &
-pidy+=($!)
-cekej "${pidy[-1]}" test -S "$PULSEAUDIO_SOCKET" || selhani "PulseAudio se nespustil: $(cat "$tmp/pulse.log")"
+# A sound output for the starts that have one: a null sink of the script's own.
+spust_zvukovy_server
+zvukovy_server=$PULSE_SERVER
 
 for rozlozeni in chybi prazdne poskozene; do
   for zvuk in se-zvukem bez-zvuku; do
@@ -35,7 +28,7 @@ for rozlozeni in chybi prazdne poskozene; do
     poskozene) printf '97 10 x\r\n' >"$kurz/layout.key" ;;
     esac
     if [ "$zvuk" = se-zvukem ]; then
-      server="unix:$PULSEAUDIO_SOCKET"
+      server=$zvukovy_server
     else
       server="unix:$tmp/zadny-zvuk/native" # nobody listens there
     fi

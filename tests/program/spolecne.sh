@@ -109,3 +109,21 @@ klavesy() {
   xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
   xdotool key --delay 60 "$@"
 }
+
+# spust_zvukovy_server: a PulseAudio server of the script's own in its runtime
+# folder (after priprav_domov), whose only output is a null sink, recorded
+# through its monitor; PULSE_SERVER names it to what the script starts next, so
+# a user's own server is never touched. The sink does without rewinds, which
+# would record again what it plays anew and so shift the recording's time line.
+spust_zvukovy_server() {
+  command -v pulseaudio >/dev/null || selhani "chybí pulseaudio (tools/install-deps)"
+  export PULSE_RUNTIME_PATH="$XDG_RUNTIME_DIR/pulse"
+  export PULSE_SERVER="unix:$PULSE_RUNTIME_PATH/native"
+  mkdir -p -m 700 "$PULSE_RUNTIME_PATH"
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=no \
+    -L "module-native-protocol-unix socket=$PULSE_RUNTIME_PATH/native auth-anonymous=1" \
+    -L "module-null-sink sink_name=nic norewinds=1" >"$tmp/pulseaudio.log" 2>&1 &
+  pidy+=($!)
+  cekej $! test -S "$PULSE_RUNTIME_PATH/native" ||
+    selhani "zvukový server se nespustil: $(cat "$tmp/pulseaudio.log")"
+}

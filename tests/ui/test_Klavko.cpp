@@ -7,6 +7,7 @@
 #include "lesson/Hodnoceni_unit4.h"
 #include "platform/qt/Text.h"
 #include "pokrok/Historie.h"
+#include "platform/qt/Zvuk.h"
 #include "profile/Profil_unit2.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -24,6 +25,7 @@
 #include <QTextBlock>
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -628,6 +630,29 @@ TEST_F(HlavniOknoTest, WithoutASoundDeviceTheTypedBoxSaysSoOnce) {
     okno->Zvuky1->trigger();
     okno->Zvuky1->trigger();
     EXPECT_FALSE(rika()) << "sounds off and on again";
+}
+
+// The sounds' module is loaded after the first window, for a profile with
+// sounds on: not for one with sounds off, until the learner turns them on. A
+// sound server is named, so that the module is worth loading; none answers.
+TEST_F(HlavniOknoTest, TheSoundsAreLoadedOnlyForAProfileWithSoundsOn) {
+    const auto nacten = [] {
+        std::ifstream mapy("/proc/self/maps");
+        for (std::string radek; std::getline(mapy, radek);)
+            if (radek.ends_with("/libklavko_zvuky.so"))
+                return true;
+        return false;
+    };
+    if (ZvukyHledany())
+        GTEST_SKIP() << "a test before, in this process, has looked for the module";
+    qputenv("PULSE_SERVER", QByteArray("unix:") + (koren / "zadny-server").c_str());
+    Zapis("lekce1.les", SouborLekce("", "ab", -10, 100));
+    Otevri(Profil("lekce1.les", 0));
+    QTest::qWait(100); // the first window's work is done
+    EXPECT_FALSE(nacten()) << "sounds off";
+    okno->Zvuky1->trigger();
+    EXPECT_TRUE(nacten()) << "sounds turned on";
+    qunsetenv("PULSE_SERVER");
 }
 
 TEST_F(HlavniOknoTest, ANonBreakingSpaceIsTypedAsItself) {
