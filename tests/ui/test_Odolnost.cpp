@@ -101,7 +101,7 @@ TEST_F(OdolnostTest, StartWithoutALayoutFileWithAndWithoutSound) {
         const char* zprava;
     } rozlozeni[] = {
         {"missing", nullptr,
-         "Chyba při nahrávání rozložení znaků klávesnice.\nSoubor je asi požkozen."},
+         "Chyba při nahrávání rozložení znaků klávesnice.\nSoubor layout.key chybí."},
         {"empty", "", "Chyba při nahrávání rozložení znaků klávesnice.\nŠpatně zadaná data."},
         {"damaged", "97 10 x\r\n",
          "Chyba při nahrávání rozložení znaků klávesnice.\nŠpatně zadaná data."},
